@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "LoadCaseFixture.h"
+#include "karvelo/calc/Global.h"
+#include "karvelo/calc/Pripustna_napeti_dotyk.h"
+#include "karvelo/calc/Pripustna_napeti_ohyb.h"
+
+using namespace karvelo;
+
+namespace {
+
+// Reference values of this file are derived by hand from the formulas of ISO 6336-2 (ZL, ZV, ZR,
+// ZW) and ISO 6336-3 (YdrelT, YRrelT, YX, YM) for the default case: case hardened steel "Eh" on
+// both gears, SigmaHlim 1500, SigmaFlim 430 MPa, oil 170 mm2/s at 40 C, v = 4.18879 m/s,
+// rhored = 9.12054 mm, NL1 = 6e7, NL2 = 3e7, Haibach (methodics 4).
+
+class ContactStressTest : public test::LoadCaseTest {};
+
+TEST_F(ContactStressTest, DefaultCase) {
+    DefaultCase();
+    ComputePermissibleContactStress();
+    EXPECT_TRUE(G.ResumeCalculation);
+    EXPECT_NEAR(G.ZLref, 1.0010682399075663, 1e-14);  // CZL 0.91 above 1200 MPa
+    EXPECT_NEAR(G.ZVref, 0.9781915939561017, 1e-14);
+    EXPECT_NEAR(G.rhored, 9.120537155261598, 1e-12);
+    EXPECT_NEAR(G.ZRref, 0.9607364747302102, 1e-13);
+    EXPECT_EQ(G.ZW2ref, 1);  // an "Eh" wheel is not work hardened
+    EXPECT_EQ(G.ZNT1stat, 1.6);
+    EXPECT_DOUBLE_EQ(G.SigmaHP1stat, 2400);
+    EXPECT_NEAR(G.SigmaHP1ref, 1411.1823880926556, 1e-10);
+    // The pinion beyond the endurance limit follows the Haibach tail to 0.85 SigmaHPref at 1e10.
+    EXPECT_NEAR(G.qH_1, 32.601232255966686, 1e-12);
+    EXPECT_NEAR(G.SigmaHP1, 1403.312413540995, 1e-10);
+    EXPECT_DOUBLE_EQ(G.ZN1, G.SigmaHP1 / G.SigmaHP1ref);
+    // The wheel between its static end and the endurance limit.
+    EXPECT_NEAR(G.NHstat2, 44616.672848979244, 1e-6);
+    EXPECT_NEAR(G.SigmaHP2, 1466.7676112801153, 1e-10);
+}
+
+TEST_F(ContactStressTest, LifeInterpolationOfTheFactors) {
+    EXPECT_EQ(InterpolateLifeFactor(5e7, 5e7, 1e5, 1.1, 1.0), 1.1);
+    EXPECT_EQ(InterpolateLifeFactor(1e5, 5e7, 1e5, 1.1, 1.0), 1.0);
+    EXPECT_EQ(InterpolateLifeFactor(1e6, 5e7, 1e5, 1.0, 1.0), 1.0);
+    // The log-log line through both ends reproduces the static value at Nstat.
+    EXPECT_NEAR(InterpolateLifeFactor(std::nextafter(1e5, 1e6), 5e7, 1e5, 0.9, 1.0), 1.0, 1e-12);
+
+    DefaultCase();
+    G.NLstatH1 = 1e5;
+    G.NL1 = 1e6;
+    ComputePermissibleContactStress();
+    // ZL = ZLref (N/Nlim)^(1/e), e = ln(Nlim/Nstat)/ln(ZLref/ZLstat).
+    EXPECT_NEAR(G.ZL, 1.0003956624001276, 1e-14);
+    EXPECT_GT(G.ZR, G.ZRref);  // towards the static 1
+}
+
+TEST_F(ContactStressTest, SnCurveRanges) {
+    DefaultCase();
+    G.NL1 = 1e4;  // below the static end
+    ComputePermissibleContactStress();
+    EXPECT_EQ(G.SigmaHP1, G.SigmaHP1stat);
+    G.CalcMethodics = 3;
+    G.NL1 = G.NHlim1;  // at the endurance limit, no Haibach tail
+    ComputePermissibleContactStress();
+    EXPECT_EQ(G.SigmaHP1, G.SigmaHP1ref);
+    EXPECT_EQ(G.ZN1, 1);
+
+    // Endurance limits at or beyond 1e10 cycles leave no tail instead of 0 or infinite stresses.
+    G.CalcMethodics = 4;
+    G.NHlim1 = 1e10, G.NL1 = 2e10;
+    G.NHlim2 = 2e10, G.NL2 = 3e10;
+    ComputePermissibleContactStress();
+    EXPECT_EQ(G.SigmaHP1, G.SigmaHP1ref);
+    EXPECT_EQ(G.SigmaHP2, G.SigmaHP2ref);
+    EXPECT_TRUE(G.ResumeCalculation);
+
+    // Lives in hours: NL1 = 60 NL1h n1, the wheel by the ratio of the numbers of teeth.
+    DefaultCase();
+    G.SpectrumInCycles = false;
+    ComputePermissibleContactStress();
+    EXPECT_EQ(G.NL1, 6e7);
+    EXPECT_EQ(G.NL2, 3e7);
+}
+
+TEST_F(ContactStressTest, PermissiblePitting) {
+    DefaultCase();
+    G.PittingAllowed1 = true;
+    G.NHlim1 = 1e9;
+    G.qH1knee = std::log(1e9 / 1e7) / std::log(1.3);
+    G.NL1 = 2e6;
+    ComputePermissibleContactStress();
+    // Knee (ref + stat)/2 at 1e7 cycles; static end 1e7 (knee/stat)^qH.
+    EXPECT_NEAR(G.SigmaHP1knee, 1905.591194046328, 1e-10);
+    EXPECT_NEAR(G.NHstat1, 473536.17573219904, 1e-5);
+    EXPECT_NEAR(G.SigmaHP1, 2152.246589232383, 1e-9);
+    G.NL1 = 1e8;
+    ComputePermissibleContactStress();
+    EXPECT_NEAR(G.SigmaHP1, 1608.9954792359604, 1e-9);
+    G.NL1 = 1e7;
+    ComputePermissibleContactStress();
+    EXPECT_NEAR(G.SigmaHP1, G.SigmaHP1knee, 1e-9);
+}
+
+TEST_F(ContactStressTest, SpectrumCycles) {
+    DefaultCase();
+    G.LoadInputMethod = 2;
+    G.LevelCount = 3;
+    // The approximate methodics work with their equivalent cycles, not the Miner/Haibach ones.
+    G.CalcMethodics = 1;
+    G.NHe1 = 1e4, G.NH1ekv = 1e9;
+    G.NHe2 = 1e9, G.NH2ekv = 1e4;
+    ComputePermissibleContactStress();
+    EXPECT_EQ(G.SigmaHP1, G.SigmaHP1stat);
+    EXPECT_EQ(G.SigmaHP2, G.SigmaHP2ref);
+    G.CalcMethodics = 3;
+    ComputePermissibleContactStress();
+    EXPECT_EQ(G.SigmaHP1, G.SigmaHP1ref);
+    EXPECT_EQ(G.SigmaHP2, G.SigmaHP2stat);
+    // The largest level reaching the static limit sets the static limit.
+    G.SigmaH1Level[3] = 2400;
+    ComputePermissibleContactStress();
+    EXPECT_EQ(G.SigmaHP1, 2400);
+}
+
+TEST_F(ContactStressTest, LubricantAndWorkHardening) {
+    DefaultCase();
+    G.SigmaHlim1 = G.SigmaHlim2 = 850;  // CZL = 850/4375 + 0.6357 = 0.829986 (the 0.83 of the band below)
+    ComputeLubricantFactorZL();
+    EXPECT_NEAR(G.ZLref, 1.0020179560539597, 1e-14);
+    DefaultCase();
+    G.ViscosityGiven = true;  // 98.53 mm2/s at 50 C
+    ComputeLubricantFactorZL();
+    EXPECT_NEAR(G.ZLref, 0.9989353491650145, 1e-14);
+
+    // Surface hardened pinion on a through hardened wheel of 300 HB.
+    G.MaterialCode2 = "St";
+    G.HardnessUnit2 = "HB";
+    G.HV2 = 300;
+    G.RzH1 = G.RzH2 = 3;
+    ComputePermissibleContactStress();
+    EXPECT_EQ(G.OilTemperature, 170);  // nearest whole number to 1.82411 98.53 - 9.3480569 = 170.38
+    EXPECT_NEAR(G.ZW2ref, 1.055353090431131, 1e-12);
+    EXPECT_DOUBLE_EQ(G.ZW2stat, 1.05 - 170.0 / 6800);
+    G.ZW2refDirect = true;
+    G.ZW2ref = 0.9;  // entered: never clamped
+    ComputeWorkHardeningFactorZW();
+    EXPECT_EQ(G.ZW2ref, 0.9);
+
+    // Through hardened pair, hardness ratio 1.5: ZW = 1 + (0.00898 1.5 - 0.00829)(u - 1).
+    DefaultCase();
+    G.MaterialCode1 = "V", G.MaterialCode2 = "St";
+    G.HardnessUnit1 = G.HardnessUnit2 = "HB";
+    G.HV1 = 300, G.HV2 = 200;
+    ComputeWorkHardeningFactorZW();
+    EXPECT_DOUBLE_EQ(G.ZW2ref, 1.00518);
+    G.HV1 = 150;  // a pinion softer than the wheel
+    ComputeWorkHardeningFactorZW();
+    EXPECT_EQ(G.ZW2ref, 1);
+    EXPECT_EQ(G.ZW2stat, 1);
+}
+
+TEST_F(ContactStressTest, StaticNotAboveReferenceStops) {
+    DefaultCase();
+    G.MaterialCode1 = "cast";  // no class value: ZNT1stat as set
+    G.ZNT1stat = 1;
+    G.ZLrefDirect = G.ZVrefDirect = G.ZRrefDirect = true;
+    G.ZLref = G.ZVref = G.ZRref = 1;
+    G.SigmaHP1 = 777;
+    ComputePermissibleContactStress();
+    EXPECT_FALSE(G.ResumeCalculation);
+    EXPECT_EQ(G.SigmaHP1, 777);
+    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"Reference stress limit SigmaHP1ref can not be greater "
+                                                        "than the static stress limit SigmaHP1stat"});
+}
+
+class BendingStressTest : public test::LoadCaseTest {
+protected:
+    // qs and YS as the tooth-root stress computes them.
+    static void BendingCase() {
+        DefaultCase();
+        G.qs1 = G.qs2 = 2;
+        G.YS1 = G.YS2 = 2.1;
+    }
+};
+
+TEST_F(BendingStressTest, DefaultCase) {
+    BendingCase();
+    ComputePermissibleBendingStress();
+    EXPECT_TRUE(G.ResumeCalculation);
+    // rho' = 0.003 mm, chi* = 0.2 (1 + 2 qs) = 1: YdrelTref = (1 + sqrt(0.003))/(1 + sqrt(0.0036)).
+    EXPECT_NEAR(G.YdrelT1ref, 0.9950681658023741, 1e-15);
+    EXPECT_DOUBLE_EQ(G.YdrelT1stat, 0.44 * 2.1 + 0.12);
+    EXPECT_NEAR(G.YRrelT1ref, 0.956738365558955, 1e-14);  // 1.674 - 0.529 (Rz + 1)^0.1
+    EXPECT_EQ(G.YX1ref, 1);
+    EXPECT_EQ(G.YM1ref, 1);  // R = 0
+    EXPECT_DOUBLE_EQ(G.Sigmafpb1stat, 430 * 2 * 2.5 * 1.044);
+    EXPECT_NEAR(G.Sigmafpb1ref, 818.7371058897792, 1e-10);
+    EXPECT_NEAR(G.NFstat1, 446.9452668070584, 1e-8);
+    EXPECT_NEAR(G.qF_1, 49.91251239701977, 1e-12);
+    EXPECT_NEAR(G.SigmaFP1, 771.0424059556789, 1e-10);
+    EXPECT_DOUBLE_EQ(G.YN1, G.SigmaFP1 / G.Sigmafpb1ref);
+
+    G.NL1 = 1e5;  // on the S-N line
+    ComputePermissibleBendingStress();
+    EXPECT_NEAR(G.SigmaFP1, 1208.3832419985374, 1e-9);
+    G.NL1 = G.NFlim1;
+    G.CalcMethodics = 3;
+    ComputePermissibleBendingStress();
+    EXPECT_EQ(G.YN1, 1);
+    G.NL1 = 400;
+    ComputePermissibleBendingStress();
+    EXPECT_EQ(G.SigmaFP1, G.Sigmafpb1stat);
+    G.CalcMethodics = 4;
+    G.NFlim1 = 1e10, G.NL1 = 2e10;  // no tail beyond 1e10 cycles
+    ComputePermissibleBendingStress();
+    EXPECT_EQ(G.SigmaFP1, G.Sigmafpb1ref);
+
+    G.LoadInputMethod = 2;
+    G.CalcMethodics = 2;
+    G.NFe1 = 100, G.NF1ekv = 1e9;
+    ComputePermissibleBendingStress();
+    EXPECT_EQ(G.SigmaFP1, G.Sigmafpb1stat);
+}
+
+TEST_F(BendingStressTest, NotchSensitivityOfSteels) {
+    BendingCase();
+    // A high yield limit: the slip layer 0.1997 - 0.000388 Re is held at 0, so YdrelTref = 1;
+    // static by the 0.2 % proof stress, (1 + 0.82 (YS - 1) G)/(1 + 0.82 G), G = (300/Re)^(1/4).
+    G.MaterialCode1 = "St";
+    ComputeNotchSensitivityFactorYdrelT();
+    EXPECT_EQ(SlipLayerThickness(1), 0);
+    EXPECT_EQ(G.YdrelT1ref, 1);
+    EXPECT_NEAR(G.YdrelT1stat, 1.0387267117029957, 1e-15);
+    G.Re1 = 600;  // yield point: 0.93 and (200/Re)^(1/4)
+    ComputeNotchSensitivityFactorYdrelT();
+    EXPECT_NEAR(G.YdrelT1stat, 1.0414055812336078, 1e-15);
+    G.MaterialCode1 = "V";
+    G.Re1 = 500;  // the proof-stress formula also at a low yield limit
+    ComputeNotchSensitivityFactorYdrelT();
+    EXPECT_NEAR(G.YdrelT1ref, 0.9864826711847533, 1e-15);
+    EXPECT_NEAR(G.YdrelT1stat, 1.0419175893080304, 1e-15);
+    G.MaterialCode1 = "GG";
+    ComputeNotchSensitivityFactorYdrelT();
+    EXPECT_EQ(G.YdrelT1stat, 1.0);
+    G.YdrelT1statDirect = true;
+    G.YdrelT1stat = 1.3;
+    ComputeNotchSensitivityFactorYdrelT();
+    EXPECT_EQ(G.YdrelT1stat, 1.3);
+}
+
+TEST_F(BendingStressTest, MissingYieldLimitStops) {
+    BendingCase();
+    G.MaterialCode2 = "St";
+    G.Re2 = 0;  // "not given" in the material table
+    G.SigmaFP2 = 555;
+    ComputePermissibleBendingStress();
+    EXPECT_FALSE(G.ResumeCalculation);
+    EXPECT_EQ(G.SigmaFP2, 555);
+    EXPECT_EQ(notices.Texts(),
+              std::vector<std::string>{"Yield limit Re2 must be greater than 0 for the static factor YdrelT2stat.\r"
+                                       "Enter Re2, or enter the factor YdrelT2stat directly (window Other factors)."});
+}
+
+TEST_F(BendingStressTest, SurfaceSizeAndMeanStressFactors) {
+    BendingCase();
+    G.MaterialCode1 = "St";
+    G.RzF1 = 0.5;
+    ComputeSurfaceFactorYRrelT();
+    EXPECT_EQ(G.YRrelT1ref, 1.07);
+    G.mn = 5;
+    ComputeSizeFactorYX();
+    EXPECT_EQ(G.YX1ref, 1.0);
+    G.mn = 29.9;
+    ComputeSizeFactorYX();
+    EXPECT_DOUBLE_EQ(G.YX1ref, 1.03 - 0.006 * 29.9);
+    EXPECT_DOUBLE_EQ(G.YX2ref, 0.8);  // "Eh" from 25
+    G.mn = 30;
+    ComputeSizeFactorYX();
+    EXPECT_EQ(G.YX1ref, 0.85);
+
+    G.MaterialCode1 = "IF";
+    G.R1 = -1;
+    SetMeanStressSensitivities();
+    EXPECT_DOUBLE_EQ(G.YM1ref, 0.7);   // M = 0.4
+    EXPECT_DOUBLE_EQ(G.YM1stat, 0.8);  // M = 0.6
+    EXPECT_EQ(G.YM2ref, 1);            // R = 0
+
+    G.MaterialCode1 = "0";  // class "0": Rm / SigmaFlim / YST
+    SetStaticLifeFactorsYNT();
+    EXPECT_DOUBLE_EQ(G.YNT1stat, 1200.0 / 430 / 2);
+}
+
+TEST_F(BendingStressTest, StaticNotAboveReferenceStops) {
+    BendingCase();
+    G.MaterialCode2 = "cast";
+    G.YNT2stat = 0.5;
+    ComputePermissibleBendingStress();
+    EXPECT_FALSE(G.ResumeCalculation);
+    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"Reference stress limit SigmaFP2ref can not be greater "
+                                                        "than the static stress limit SigmaFP2stat"});
+}
+
+}  // namespace
