@@ -1,0 +1,481 @@
+// The data file (.PEV): one item a line, in a fixed order; whether an optional line is present
+// follows from values that come earlier in the same file.  One walk over the sections serves the
+// writer and the reader, so both follow the same order and the same presence tests.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "karvelo/calc/Soubory.h"
+#include "runtime/NumText.h"
+#include "runtime/Rounding.h"
+
+namespace karvelo {
+namespace {
+
+const std::string kDataHeader = "This file is designated for data loading, IT MUST NOT BE CHANGED !!";
+constexpr int kFlagLineLength = 76;
+constexpr int kKHbetaFlagPosition = 31;
+
+using Flag = bool GlobalData::*;
+using Value = double GlobalData::*;
+
+struct FlagPosition {
+    int position;
+    Flag flag;
+};
+
+// Line 2: positions 1, 2 and 6 hold GearingType, LoadInputMethod and CalcMethodics as digits.
+const FlagPosition kFlagLine[] = {
+    {3, &GlobalData::aGiven}, {4, &GlobalData::da1Given}, {5, &GlobalData::da2Given},
+    {7, &GlobalData::LoadAsForce}, {8, &GlobalData::SpectrumInCycles}, {9, &GlobalData::SpectrumAbsolute},
+    {10, &GlobalData::SpectrumRatioMaxTo}, {11, &GlobalData::SpectrumRatioToMax},
+    {12, &GlobalData::SpectrumRatioToMin}, {13, &GlobalData::SpectrumXMode}, {14, &GlobalData::EquivKaFigA3},
+    {15, &GlobalData::EquivMiner}, {16, &GlobalData::EquivKaEqA2}, {17, &GlobalData::EquivHaibach},
+    {18, &GlobalData::FullPinion}, {19, &GlobalData::FullWheel}, {20, &GlobalData::cDirect},
+    {21, &GlobalData::JDirect}, {22, &GlobalData::mredISO}, {23, &GlobalData::fpr1Measured},
+    {24, &GlobalData::fpr2Measured}, {25, &GlobalData::fHbeta1Measured}, {26, &GlobalData::fHbeta2Measured},
+    {27, &GlobalData::ffalfa1Measured}, {28, &GlobalData::ffalfa2Measured}, {29, &GlobalData::cbetaDirect},
+    {30, &GlobalData::cIDirect}, {31, &GlobalData::KHbetaDirect}, {32, &GlobalData::KFalfaDirect},
+    {33, &GlobalData::KHalfaDirect}, {34, &GlobalData::KvDirect}, {35, &GlobalData::HypothesisHaibach},
+    {36, &GlobalData::KFbetaDirect}, {37, &GlobalData::YF1Direct}, {38, &GlobalData::YF2Direct},
+    {39, &GlobalData::YS1Direct}, {40, &GlobalData::YS2Direct}, {41, &GlobalData::YSg1Direct},
+    {42, &GlobalData::YSg2Direct}, {43, &GlobalData::YN1Direct}, {44, &GlobalData::YN2Direct},
+    {45, &GlobalData::ZN1Direct}, {46, &GlobalData::ZN2Direct}, {47, &GlobalData::ZBDirect},
+    {48, &GlobalData::ZDDirect}, {49, &GlobalData::ZLrefDirect}, {50, &GlobalData::ZVrefDirect},
+    {51, &GlobalData::ZRrefDirect}, {52, &GlobalData::ZW2refDirect}, {53, &GlobalData::ZW2statDirect},
+    {54, &GlobalData::ViscosityGiven}, {55, &GlobalData::YdrelT1refDirect},
+    {56, &GlobalData::YdrelT1statDirect}, {57, &GlobalData::YdrelT2refDirect},
+    {58, &GlobalData::YdrelT2statDirect}, {59, &GlobalData::YRrelT1refDirect},
+    {60, &GlobalData::YRrelT2refDirect}, {61, &GlobalData::YX1refDirect}, {62, &GlobalData::YX2refDirect},
+    {63, &GlobalData::ReservedFactorDirect}, {64, &GlobalData::ZepsilonDirect}, {65, &GlobalData::LifeValid},
+    {66, &GlobalData::YM1refDirect}, {67, &GlobalData::YM2refDirect}, {68, &GlobalData::YM1statDirect},
+    {69, &GlobalData::YM2statDirect}, {70, &GlobalData::MethodC}, {71, &GlobalData::fshDirect},
+    {72, &GlobalData::fmaDirect}, {73, &GlobalData::fsh2Direct}, {74, &GlobalData::fcaDirect},
+    {75, &GlobalData::fbeDirect}, {76, &GlobalData::SpectrumLevelsShown},
+};
+
+const Value kGeometry[] = {
+    &GlobalData::z1,  &GlobalData::z2,   &GlobalData::mn,   &GlobalData::alfan, &GlobalData::beta,  &GlobalData::x1,
+    &GlobalData::x2,  &GlobalData::a,    &GlobalData::da1,  &GlobalData::da2,   &GlobalData::haP1,  &GlobalData::haP2,
+    &GlobalData::caP1, &GlobalData::caP2, &GlobalData::RofP1, &GlobalData::RofP2,
+};
+
+const Value kMaterialValues[] = {
+    &GlobalData::SigmaFlim1, &GlobalData::SigmaFlim2, &GlobalData::SigmaHlim1, &GlobalData::SigmaHlim2,
+    &GlobalData::HV1,        &GlobalData::HV2,        &GlobalData::HV1core,    &GlobalData::HV2core,
+    &GlobalData::Rm1,        &GlobalData::Rm2,        &GlobalData::Re1,        &GlobalData::Re2,
+    &GlobalData::RzH1,       &GlobalData::RzH2,       &GlobalData::RzF1,       &GlobalData::RzF2,
+    &GlobalData::E1,         &GlobalData::E2,         &GlobalData::Ny1,        &GlobalData::Ny2,
+    &GlobalData::ro_steel1,  &GlobalData::ro_steel2,  &GlobalData::NHlim1,     &GlobalData::NHlim2,
+    &GlobalData::NFlim1,     &GlobalData::NFlim2,     &GlobalData::qH1,        &GlobalData::qH2,
+    &GlobalData::qF1,        &GlobalData::qF2,
+};
+
+const Value kGearDimensions[] = {
+    &GlobalData::b1,  &GlobalData::b2,  &GlobalData::bs1, &GlobalData::bs2, &GlobalData::sR1, &GlobalData::sR2,
+    &GlobalData::sd1, &GlobalData::sd2, &GlobalData::dh1, &GlobalData::dh2, &GlobalData::db,
+};
+
+// The six deviations: the allowable value is stored while its flag is set, the actual one after.
+struct Deviation {
+    Flag tolerance;
+    Value allowable;
+    Value actual;
+};
+const Deviation kDeviations[] = {
+    {&GlobalData::fpr1Measured, &GlobalData::fp1, &GlobalData::fpr1act},
+    {&GlobalData::fpr2Measured, &GlobalData::fp2, &GlobalData::fpr2act},
+    {&GlobalData::fHbeta1Measured, &GlobalData::fHbeta1, &GlobalData::fHbeta1act},
+    {&GlobalData::fHbeta2Measured, &GlobalData::fHbeta2, &GlobalData::fHbeta2act},
+    {&GlobalData::ffalfa1Measured, &GlobalData::ffalfa1, &GlobalData::ffalfa1act},
+    {&GlobalData::ffalfa2Measured, &GlobalData::ffalfa2, &GlobalData::ffalfa2act},
+};
+
+// Factors given directly: a line each, present when its flag is set.
+struct DirectFactor {
+    Value value;
+    Flag given;
+};
+const DirectFactor kDirectFactors[] = {
+    {&GlobalData::KFalfa, &GlobalData::KFalfaDirect},
+    {&GlobalData::KHalfa, &GlobalData::KHalfaDirect},
+    {&GlobalData::KHbeta, &GlobalData::KHbetaDirect},  // governed by the KHbeta line test, see WalkSections
+    {&GlobalData::Kv, &GlobalData::KvDirect},
+    {&GlobalData::KFbeta, &GlobalData::KFbetaDirect},
+    {&GlobalData::YF1, &GlobalData::YF1Direct},
+    {&GlobalData::YF2, &GlobalData::YF2Direct},
+    {&GlobalData::YS1, &GlobalData::YS1Direct},
+    {&GlobalData::YS2, &GlobalData::YS2Direct},
+    {&GlobalData::YSg1, &GlobalData::YSg1Direct},
+    {&GlobalData::YSg2, &GlobalData::YSg2Direct},
+    {&GlobalData::YN1, &GlobalData::YN1Direct},
+    {&GlobalData::YN2, &GlobalData::YN2Direct},
+    {&GlobalData::ZN1, &GlobalData::ZN1Direct},
+    {&GlobalData::ZN2, &GlobalData::ZN2Direct},
+    {&GlobalData::ZB, &GlobalData::ZBDirect},
+    {&GlobalData::ZD, &GlobalData::ZDDirect},
+    {&GlobalData::ZLref, &GlobalData::ZLrefDirect},
+    {&GlobalData::ZVref, &GlobalData::ZVrefDirect},
+    {&GlobalData::ZRref, &GlobalData::ZRrefDirect},
+    {&GlobalData::ZW2ref, &GlobalData::ZW2refDirect},
+    {&GlobalData::ZW2stat, &GlobalData::ZW2statDirect},
+    {&GlobalData::YdrelT1ref, &GlobalData::YdrelT1refDirect},
+    {&GlobalData::YdrelT2ref, &GlobalData::YdrelT2refDirect},
+    {&GlobalData::YdrelT1stat, &GlobalData::YdrelT1statDirect},
+    {&GlobalData::YdrelT2stat, &GlobalData::YdrelT2statDirect},
+    {&GlobalData::YRrelT1ref, &GlobalData::YRrelT1refDirect},
+    {&GlobalData::YRrelT2ref, &GlobalData::YRrelT2refDirect},
+    {&GlobalData::YX1ref, &GlobalData::YX1refDirect},
+    {&GlobalData::YX2ref, &GlobalData::YX2refDirect},
+    {&GlobalData::ReservedFactor, &GlobalData::ReservedFactorDirect},
+    {&GlobalData::Zepsilon, &GlobalData::ZepsilonDirect},
+    {&GlobalData::YM1ref, &GlobalData::YM1refDirect},
+    {&GlobalData::YM2ref, &GlobalData::YM2refDirect},
+    {&GlobalData::YM1stat, &GlobalData::YM1statDirect},
+    {&GlobalData::YM2stat, &GlobalData::YM2statDirect},
+};
+
+// Ranges the reader accepts (and the writer therefore requires).
+struct Range {
+    int low, high;
+    const char* what;
+    bool Holds(long long v) const { return v >= low && v <= high; }
+};
+constexpr Range kGearingTypes{1, 2, "gearing type"};
+constexpr Range kLoadInputMethods{1, 3, "method of load input"};
+constexpr Range kCalcMethodics{1, 4, "calculation methodics"};
+constexpr Range kLevelCounts{1, kMaxLevels, "number of levels"};
+constexpr Range kAccuracyGrades{1, 11, "accuracy grade"};
+constexpr Range kHelixModifications{1, 6, "helix modification"};
+
+// The data file stores KHbeta (and sets position 31) when KHbeta was entered directly or the
+// method is "primo", the one method under which a reader takes KHbeta as entered.
+bool StoresKHbeta(const GlobalData& g) { return g.KHbetaDirect || g.KHbetaMethod == "primo"; }
+
+// Section I and the last-level stresses of section H have one row per level of a spectrum and
+// one otherwise, whatever LevelCount a one-level case still holds (the reader sets it to 1).
+int StoredLevels(const GlobalData& g) { return g.LoadInputMethod == 2 ? g.LevelCount : 1; }
+
+std::string OutOfRange(long long v, const Range& range) {
+    return std::string(range.what) + " " + std::to_string(v) + " outside " + std::to_string(range.low) + ".." +
+           std::to_string(range.high);
+}
+
+// The decimal text of a selector or count the reader will accept.
+std::string Checked(long long v, const Range& range) {
+    if (!range.Holds(v)) throw rt::FileError("the case cannot be stored: " + OutOfRange(v, range));
+    return std::to_string(v);
+}
+
+// ---- Writer
+
+class DataWriter {
+public:
+    static constexpr bool kReading = false;
+    std::vector<std::string> lines;
+
+    void Number(double& x) { lines.push_back(Real(x)); }
+    void Row(std::initializer_list<double*> values) {
+        std::string line;
+        for (double* x : values) {
+            if (!line.empty()) line += ' ';
+            line += Real(*x);
+        }
+        lines.push_back(line);
+    }
+    void Bcal(double& x) {
+        Real(x);
+        lines.push_back(rt::Str(x, 4, 1));
+    }
+    void Text(std::string& s) { lines.push_back(s); }
+    void FlagText(bool& f) { lines.push_back(f ? "1" : "0"); }
+    void Pitting(bool& first, bool& second) { lines.push_back(std::string(first ? "1" : "0") + (second ? "1" : "0")); }
+    void Count(std::int16_t& n, const Range& range) {
+        std::string line(1, ' ');
+        lines.push_back(line.append(Checked(n, range)));
+    }
+    void Grades(std::int16_t& first, std::int16_t& second) {
+        lines.push_back(Checked(first, kAccuracyGrades) + " " + Checked(second, kAccuracyGrades));
+    }
+    void Integer(std::int16_t& n, const Range& range) { lines.push_back(Checked(n, range)); }
+
+private:
+    std::string Real(double x) const {
+        if (!std::isfinite(x))
+            throw rt::FileError("the case cannot be stored: line " + std::to_string(lines.size() + 1) +
+                                " of the data file would hold " + rt::Str(x, 0, 0));
+        return rt::StrReal(x);
+    }
+};
+
+// ---- Reader
+
+class DataReader {
+public:
+    static constexpr bool kReading = true;
+    explicit DataReader(rt::TextFile& in) : in_(in) {}
+
+    void Number(double& x) {
+        std::string line = in_.ReadLn();
+        line.erase(line.find_last_not_of(" \t") + 1);  // npos + 1 = 0 empties an all-blank line
+        double value = 0;
+        int code = 0;
+        rt::Val(line, value, code);
+        if (code != 0) Fail("is not a number");
+        x = value;
+    }
+    void Row(std::initializer_list<double*> values) {
+        std::vector<double> read = in_.ReadNumbers(static_cast<int>(values.size()));
+        auto it = read.begin();
+        for (double* x : values) *x = *it++;
+    }
+    void Bcal(double& x) { Number(x); }
+    void Text(std::string& s) { s = in_.ReadLn(); }
+    void FlagText(bool& f) { f = in_.ReadLn() == "1"; }
+    void Pitting(bool& first, bool& second) {
+        const std::string line = in_.ReadLn();
+        first = Digit(line, 1) == 1;
+        second = Digit(line, 2) == 1;
+    }
+    void Count(std::int16_t& n, const Range& range) { n = InRange(in_.ReadInteger(), range); }
+    void Grades(std::int16_t& first, std::int16_t& second) {
+        const std::string line = in_.ReadLn();
+        const size_t start = line.find_first_not_of(' ');
+        const size_t blank = line.find(' ', start == std::string::npos ? 0 : start);
+        if (start == std::string::npos || blank == std::string::npos) Fail("does not hold two accuracy grades");
+        first = InRange(WholeNumber(line.substr(0, blank)), kAccuracyGrades);
+        second = InRange(WholeNumber(line.substr(blank)), kAccuracyGrades);
+    }
+    void Integer(std::int16_t& n, const Range& range) { n = InRange(in_.ReadInteger(), range); }
+
+    // Line 2: the three selectors and the flags.  A short line leaves the missing flags False.
+    void FlagLine(GlobalData& g) {
+        const std::string line = ToShortString(in_.ReadLn());
+        g.GearingType = InRange(Digit(line, 1), kGearingTypes);
+        g.LoadInputMethod = InRange(Digit(line, 2), kLoadInputMethods);
+        g.CalcMethodics = InRange(Digit(line, 6), kCalcMethodics);
+        for (const FlagPosition& f : kFlagLine)
+            g.*f.flag = static_cast<int>(line.size()) >= f.position && line[f.position - 1] == '1';
+    }
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw rt::FileError("line " + std::to_string(in_.LineNumber()) + " of " + in_.Name() + " " + what);
+    }
+
+private:
+    int Digit(const std::string& line, int position) const {
+        if (static_cast<int>(line.size()) < position || line[position - 1] < '0' || line[position - 1] > '9')
+            Fail("holds no digit at position " + std::to_string(position));
+        return line[position - 1] - '0';
+    }
+    long long WholeNumber(std::string text) const {
+        text.erase(text.find_last_not_of(' ') + 1);
+        long long v = 0;
+        int code = 0;
+        rt::Val(text, v, code);
+        if (code != 0) Fail("holds \"" + text + "\" where a whole number belongs");
+        return v;
+    }
+    std::int16_t InRange(long long v, const Range& range) const {
+        if (!range.Holds(v)) Fail("holds the " + OutOfRange(v, range));
+        return static_cast<std::int16_t>(v);
+    }
+
+    rt::TextFile& in_;
+};
+
+// Required lives of a spectrum from its x values: the last one when they are cumulative, else
+// their sum; the wheel's cycles from the pinion's.
+void DeriveSpectrumLives(GlobalData& g) {
+    Extended S = 0;
+    if (g.SpectrumXMode) {
+        S = g.SpectrumX[g.LevelCount];
+    } else {
+        for (int i = 1; i <= g.LevelCount; ++i) S += g.SpectrumX[i];
+    }
+    g.NL1 = static_cast<double>(S);
+    if (!g.SpectrumInCycles) {
+        g.NL1h = static_cast<double>(S);
+        g.NL2h = static_cast<double>(S);
+    }
+    g.NL2 = g.SpectrumInCycles ? static_cast<double>(S * g.z1 / std::fabs(g.z2)) : static_cast<double>(S);
+}
+
+// The viscosity not stored, from the one stored: the 50 degree value from the 40 degree value or
+// the reverse, to whole mm^2/s (halves to even).
+void DeriveOtherViscosity(GlobalData& g) {
+    if (g.ViscosityGiven)
+        g.OilTemperature = rt::Round(static_cast<double>(1.82411L * g.OilViscosity - 9.3480569L));
+    else
+        g.OilViscosity = rt::Round(static_cast<double>((g.OilTemperature + 9.3480569L) / 1.82411L));
+}
+
+// Sections C to N.  Presence tests read the values in memory (writer) or read so far (reader).
+template <class Io>
+void WalkSections(Io& io, GlobalData& g) {
+    constexpr bool reading = Io::kReading;
+    // Whether section M holds KHbeta: the writer's rule, which position 31 of line 2 records.
+    const bool khbetaStored = reading ? g.KHbetaDirect : StoresKHbeta(g);
+
+    // C. Geometry
+    for (Value v : kGeometry) io.Number(g.*v);
+
+    // D. Material values
+    for (Value v : kMaterialValues) io.Number(g.*v);
+
+    // E. Pitting and Haibach exponents
+    io.Pitting(g.PittingAllowed1, g.PittingAllowed2);
+    if (g.HypothesisHaibach) {
+        io.Number(g.qH_1);
+        io.Number(g.qH_2);
+        io.Number(g.qF_1);
+        io.Number(g.qF_2);
+    }
+
+    // F. Material texts
+    for (ShortString* s : {&g.MaterialCode1, &g.MaterialCode2}) io.Text(*s);
+    io.Text(g.MatDesignation1);
+    io.Text(g.MatDesignation2);
+    for (ShortString* s : {&g.MaterialForm1, &g.MaterialForm2, &g.HardnessUnit1, &g.HardnessUnit2}) io.Text(*s);
+    if (g.MaterialCode1 != "0") io.Text(g.QualityGrade1);
+    if (g.MaterialCode2 != "0") io.Text(g.QualityGrade2);
+
+    // G. Loading
+    double& load = g.LoadAsForce ? g.Ftjm : g.Tjm;
+    double& life1 = g.SpectrumInCycles ? g.NL1 : g.NL1h;
+    double& life2 = g.SpectrumInCycles ? g.NL2 : g.NL2h;
+    if (reading && g.LoadInputMethod != 2) g.LevelCount = 1;
+    switch (g.LoadInputMethod) {
+        case 1:
+            for (double* x : {&load, &g.n1, &life1, &life2, &g.R1, &g.R2, &g.KA}) io.Number(*x);
+            break;
+        case 3:
+            for (double* x : {&g.n1, &life1, &life2, &g.R1, &g.R2}) io.Number(*x);
+            break;
+        default:
+            if (g.CalcMethodics == 1 || g.CalcMethodics == 2) io.Number(load);
+            for (double* x : {&g.n1, &g.R1, &g.R2, &g.KA}) io.Number(*x);
+            io.Count(g.LevelCount, kLevelCounts);
+            for (int i = 1; i <= g.LevelCount; ++i) io.Row({&g.SpectrumY[i], &g.SpectrumX[i], &g.n1Level[i]});
+            if (reading) DeriveSpectrumLives(g);
+            break;
+    }
+    const int levels = StoredLevels(g);
+
+    // H. Equivalent loads and related values
+    if (g.LoadInputMethod > 1) {
+        if (g.LoadAsForce)
+            for (double* x : {&g.FtFe1, &g.FtHe1, &g.FtFe2, &g.FtHe2}) io.Number(*x);
+        else
+            for (double* x : {&g.TFe1, &g.THe1, &g.TFe2, &g.THe2}) io.Number(*x);
+    }
+    if (g.LoadInputMethod == 2 && (g.CalcMethodics == 3 || g.CalcMethodics == 4))
+        for (double* x : {&g.SigmaF1ekv, &g.SigmaH1ekv, &g.SigmaF2ekv, &g.SigmaH2ekv}) io.Number(*x);
+    if ((g.LoadInputMethod == 2 && g.CalcMethodics > 2) || g.LifeValid)
+        for (TLevelArray* column : {&g.SigmaF1Level, &g.SigmaH1Level, &g.SigmaF2Level, &g.SigmaH2Level})
+            io.Number((*column)[levels]);
+    if (g.SpectrumRatioToMax || g.SpectrumRatioMaxTo) io.Number(g.LoadAsForce ? g.Ftmax : g.Tmax);
+    if (g.SpectrumRatioToMin) io.Number(g.LoadAsForce ? g.Ftmin : g.Tmin);
+
+    // I. Service life
+    if (g.LifeValid) {
+        io.FlagText(g.LifeFromSafety);
+        io.FlagText(g.LifeInHours);
+        for (double* x : {&g.SF1life, &g.SH1life, &g.SF2life, &g.SH2life}) io.Number(*x);
+        if (g.LifeFromSafety)
+            for (double* x : {&g.LF1, &g.LH1, &g.LF2, &g.LH2}) io.Number(*x);
+        for (int i = 1; i <= levels; ++i)
+            io.Row({&g.KHbetaLevel[i], &g.KHalfaLevel[i], &g.KFalfaLevel[i], &g.KvLevel[i]});
+        io.Row({&g.KHbetaEkv, &g.KFbetaEkv, &g.KHalfaEkv, &g.KFalfaEkv, &g.KvEkv});
+    }
+
+    // J. Dimensions and accuracy
+    for (Value v : kGearDimensions) io.Number(g.*v);
+    if (g.cDirect) io.Number(g.cprime);
+    if (g.JDirect) {
+        io.Number(g.J1);
+        io.Number(g.J2);
+    }
+    io.Grades(g.IT1, g.IT2);
+    for (const Deviation& d : kDeviations)
+        if (g.*d.tolerance) io.Number(g.*d.allowable);
+    for (const Deviation& d : kDeviations)
+        if (!(g.*d.tolerance)) io.Number(g.*d.actual);
+
+    // K. Face load factor method
+    io.Text(g.KHbetaMethod);
+    if (reading) {
+        g.KHbetaMethod = ToShortString(g.KHbetaMethod);
+        g.KHbetaDirect = g.KHbetaMethod == "primo";
+    }
+    if (g.KHbetaMethod == "bcal") io.Bcal(g.bcal);
+    if (g.KHbetaMethod == "ISO_C") {
+        for (ShortString* s : {&g.KHbetaCalcVariant, &g.KHbetaCase2, &g.KHbetaCase, &g.ContactInfluence}) io.Text(*s);
+        for (double* x : {&g.s1, &g.l1, &g.dsh1}) io.Number(*x);
+        io.Integer(g.HelixModification, kHelixModifications);
+        for (double* x : {&g.cI, &g.cbeta, &g.bred}) io.Number(*x);
+        if (g.KHbetaCalcVariant == "c")
+            for (double* x : {&g.fsh, &g.fma, &g.fsh2, &g.fca, &g.fbe}) io.Number(*x);
+    }
+
+    // L. Grinding notch and oil
+    for (double* x : {&g.tg1, &g.tg2, &g.Rog1, &g.Rog2}) io.Number(*x);
+    io.Number(g.ViscosityGiven ? g.OilViscosity : g.OilTemperature);
+    if (reading) DeriveOtherViscosity(g);
+
+    // M. Factors given directly
+    for (const DirectFactor& f : kDirectFactors) {
+        const bool stored = f.given == &GlobalData::KHbetaDirect ? khbetaStored : g.*f.given;
+        if (stored) io.Number(g.*f.value);
+    }
+
+    // N. Per-level factors
+    if (g.LoadInputMethod == 2 && g.SpectrumLevelsShown && g.LevelCount >= 1) {
+        for (int i = 1; i <= g.LevelCount; ++i) {
+            io.Row({&g.KHbetaLevel[i], &g.KHalfaLevel[i], &g.KFalfaLevel[i], &g.KvLevel[i], &g.KFbetaLevel[i]});
+            if (reading) {
+                g.SpectrumCol1[i] = g.KHbetaLevel[i] * g.KHalfaLevel[i] * g.KvLevel[i];
+                g.SpectrumCol3[i] = g.KFbetaLevel[i] * g.KFalfaLevel[i] * g.KvLevel[i];
+            }
+        }
+    }
+}
+
+// Material and option texts are short strings: what a file holds beyond 255 characters is cut.
+void CutShortStrings(GlobalData& g) {
+    for (int k = 1; k <= TMaterialStrings::kStrings; ++k) g.MaterialString(k) = ToShortString(g.MaterialString(k));
+}
+
+}  // namespace
+
+std::vector<std::string> ComposeDataFile() {
+    GlobalData& g = G;
+    DataWriter writer;
+    writer.lines.push_back(kDataHeader);
+
+    std::string flags(kFlagLineLength, '0');
+    flags[0] = Checked(g.GearingType, kGearingTypes)[0];
+    flags[1] = Checked(g.LoadInputMethod, kLoadInputMethods)[0];
+    flags[5] = Checked(g.CalcMethodics, kCalcMethodics)[0];
+    for (const FlagPosition& f : kFlagLine) flags[f.position - 1] = g.*f.flag ? '1' : '0';
+    flags[kKHbetaFlagPosition - 1] = StoresKHbeta(g) ? '1' : '0';
+    writer.lines.push_back(flags);
+
+    WalkSections(writer, g);
+    return writer.lines;
+}
+
+void WriteDataFile(rt::TextFile& out) {
+    for (const std::string& line : ComposeDataFile()) out.WriteLn(line);
+}
+
+void ReadDataFile(rt::TextFile& in, GlobalData& g) {
+    DataReader reader(in);
+    in.ReadLn();  // the header, whatever it says
+    reader.FlagLine(g);
+    WalkSections(reader, g);
+    CutShortStrings(g);
+}
+
+}  // namespace karvelo
