@@ -237,7 +237,7 @@ void TForm1::ShowResults() {
     ForEachCell([&](const Cell& c, bool rightCell) {
         ui::Label* value = label(c.value);
         const int right = rightCell ? value->Parent()->Width() - kBoxEdge : kCellLeft + kRightCell - kValueGap;
-        ShowValue(value, G.*c.var, c.width, c.decimals, right);
+        ShowValue(value, RatedFactor(G, c.var), c.width, c.decimals, right);
     });
 
     // A safety factor means nothing where the stress reaches the static strength.

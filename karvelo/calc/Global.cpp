@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "karvelo/calc/Geometrie.h"
 #include "karvelo/calc/MaterialClasses.h"
@@ -523,6 +524,17 @@ void SpreadDirectFactors(GlobalData& g) {
         for (int j = own + 1; j <= kMaxLevels; ++j) (g.*f.levels)[j] = g.*f.value;
         g.*f.equivalent = g.*f.value;
     }
+}
+
+double RatedFactor(const GlobalData& g, double GlobalData::*factor) {
+    static constexpr std::pair<double GlobalData::*, double GlobalData::*> kEquivalents[] = {
+        {&GlobalData::KHbeta, &GlobalData::KHbetaEkv}, {&GlobalData::KHalfa, &GlobalData::KHalfaEkv},
+        {&GlobalData::KFbeta, &GlobalData::KFbetaEkv}, {&GlobalData::KFalfa, &GlobalData::KFalfaEkv},
+        {&GlobalData::Kv, &GlobalData::KvEkv}};
+    if (RatedByEquivalentLoads(g))
+        for (const auto& [own, equivalent] : kEquivalents)
+            if (own == factor) return g.*equivalent;
+    return g.*factor;
 }
 
 void SetEquivalentLoadFactorsToOne(GlobalData& g) {

@@ -741,9 +741,19 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
 // The program-wide data.
 extern GlobalData G;
 
+// The methodics of figure A.3 and equation A.2: approximate, a spectrum rated as one load of its
+// nominal load times the KA its levels give.
+inline bool ApproximateMethodics(int methodics) {
+    return methodics == kMethodicsFigA3 || methodics == kMethodicsEqA2;
+}
 // A load spectrum whose stresses and lives follow from its damage sums (Miner or Haibach).
 inline bool SpectrumByDamage(const GlobalData& g) {
     return g.LoadInputMethod == kMultilevelLoading && g.CalcMethodics >= kMethodicsMiner;
+}
+// The case is rated by equivalent loads (a spectrum by Miner or Haibach, or equivalent loads given),
+// with the load factors that belong to them.
+inline bool RatedByEquivalentLoads(const GlobalData& g) {
+    return g.LoadInputMethod != kOneLevelLoading && g.CalcMethodics >= kMethodicsMiner;
 }
 
 // The one text file through which the data file and the listings are written and read.
@@ -797,12 +807,15 @@ inline constexpr double GlobalData::*kLoadFactors[] = {
     &GlobalData::Kv,        &GlobalData::KvEkv,     &GlobalData::KA,       &GlobalData::KHbeta,
     &GlobalData::KHalfa,    &GlobalData::KFbeta,    &GlobalData::KFalfa,   &GlobalData::KHbetaEkv,
     &GlobalData::KHalfaEkv, &GlobalData::KFbetaEkv, &GlobalData::KFalfaEkv};
+// The value of a face, transverse or dynamic load factor (KHbeta, KHalfa, KFbeta, KFalfa, Kv) the
+// stresses of the case were rated with: where equivalent loads rate it, its equivalent over them
+// (a factor given directly stays the case's input beside it); any other member as it is.
+double RatedFactor(const GlobalData& g, double GlobalData::*factor);
 // The nominal load of the case is an input: one level, or a spectrum by the approximate
 // methodics, which rate the pair as one load of the nominal load times KA.
 inline bool NominalLoadIsInput(const GlobalData& g) {
     return g.LoadInputMethod == kOneLevelLoading ||
-           (g.LoadInputMethod == kMultilevelLoading &&
-            (g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2));
+           (g.LoadInputMethod == kMultilevelLoading && ApproximateMethodics(g.CalcMethodics));
 }
 // The nominal load in the unit it is not given in, from the one it is given in (LoadAsForce) and d1:
 // F = T 2000 / d1.

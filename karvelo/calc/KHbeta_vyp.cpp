@@ -98,7 +98,7 @@ void ComputeKHbeta() {
     CheckAccuracyRange("fHbeta");
     SetHelixSlopeDeviations();
     DeterminePinionOffsetConstant();
-    if ((g.LoadInputMethod == kOneLevelLoading || g.CalcMethodics < kMethodicsMiner) && !g.KvDirect) {
+    if (!RatedByEquivalentLoads(g) && !g.KvDirect) {
         if (g.MethodC)
             ComputeKvMethodC();
         else

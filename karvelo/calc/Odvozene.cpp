@@ -14,10 +14,6 @@ namespace karvelo {
 
 namespace {
 
-bool ApproximateMethodics(const GlobalData& g) {
-    return g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2;
-}
-
 constexpr double GlobalData::*kEquivalentLoads[] = {&GlobalData::FtFe1, &GlobalData::FtHe1, &GlobalData::FtFe2,
                                                      &GlobalData::FtHe2, &GlobalData::TFe1,  &GlobalData::THe1,
                                                      &GlobalData::TFe2,  &GlobalData::THe2};
@@ -30,7 +26,7 @@ void WithdrawSpectrumResults(GlobalData& g) {
     for (double GlobalData::*x : kEquivalentLoads) g.*x = 0;
     for (double GlobalData::*x : kEquivalentStresses) g.*x = 0;
     for (TLevelArray* levels : {&g.SigmaF1Level, &g.SigmaH1Level, &g.SigmaF2Level, &g.SigmaH2Level}) levels->Fill(0);
-    if (ApproximateMethodics(g)) g.KA = 0;
+    if (ApproximateMethodics(g.CalcMethodics)) g.KA = 0;
 }
 
 // The key of a spectrum's results: the key of the inputs they come from, and the results as the

@@ -538,8 +538,9 @@ void WriteBending(rt::TextFile& out) {
         Pair(" Sigmafpb1stat= ", Fixed(g.Sigmafpb1stat, 6, 1), 9, "Sigmafpb2stat= ", Fixed(g.Sigmafpb2stat, 6, 1)));
     out.WriteLn(Pair(" SigmaF1max= ", Fixed(g.SigmaF1max, 6, 1), 11, "SigmaF2max= ", Fixed(g.SigmaF2max, 6, 1)));
     WriteOtherFactorsHeading(out);
-    WriteFactorPair(out, " KF= ", g.KF, 20, "Kv= ", g.Kv);
-    WriteFactorPair(out, " KFalfa= ", g.KFalfa, 16, "KFbeta= ", g.KFbeta);
+    WriteFactorPair(out, " KF= ", g.KF, 20, "Kv= ", RatedFactor(g, &GlobalData::Kv));
+    WriteFactorPair(out, " KFalfa= ", RatedFactor(g, &GlobalData::KFalfa), 16, "KFbeta= ",
+                    RatedFactor(g, &GlobalData::KFbeta));
     WriteFactorPair(out, " YDT= ", g.YDT, 19, "Ybeta= ", g.Ybeta);
     WriteFactorPair(out, " YF1= ", g.YF1, 19, "YF2= ", g.YF2);
     WriteFactorPair(out, " YS1= ", g.YS1, 19, "YS2= ", g.YS2);
@@ -561,8 +562,9 @@ void WriteContact(rt::TextFile& out) {
     out.WriteLn(Pair(" SigmaHP1stat= ", Fixed(g.SigmaHP1stat, 6, 1), 9, "SigmaHP2stat= ", Fixed(g.SigmaHP2stat, 6, 1)));
     out.WriteLn(Pair(" SigmaH1max= ", Fixed(g.SigmaH1max, 6, 1), 11, "SigmaH2max= ", Fixed(g.SigmaH2max, 6, 1)));
     WriteOtherFactorsHeading(out);
-    WriteFactorPair(out, " KH= ", g.KH, 20, "Kv= ", g.Kv);
-    WriteFactorPair(out, " KHalfa= ", g.KHalfa, 16, "KHbeta= ", g.KHbeta);
+    WriteFactorPair(out, " KH= ", g.KH, 20, "Kv= ", RatedFactor(g, &GlobalData::Kv));
+    WriteFactorPair(out, " KHalfa= ", RatedFactor(g, &GlobalData::KHalfa), 16, "KHbeta= ",
+                    RatedFactor(g, &GlobalData::KHbeta));
     out.WriteLn(" KA= " + Fixed(g.KA, 5, 3));
     WriteFactorPair(out, " Zepsilon= ", g.Zepsilon, 14, "Zbeta= ", g.Zbeta);
     out.WriteLn(Pair(" ZE= ", Fixed(g.ZE, 5, 1), 20, "ZH= ", Fixed(g.ZH, 5, 3)));

@@ -522,7 +522,7 @@ void WalkSections(Io& io, GlobalData& g) {
             for (double* x : {&g.n1, &life1, &life2, &g.R1, &g.R2}) io.Number(*x);
             break;
         default:
-            if (g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2) io.Number(load);
+            if (ApproximateMethodics(g.CalcMethodics)) io.Number(load);
             for (double* x : {&g.n1, &g.R1, &g.R2, &g.KA}) io.Number(*x);
             io.Count(g.LevelCount, kLevelCounts);
             for (int i = 1; i <= g.LevelCount; ++i) io.Row({&g.SpectrumY[i], &g.SpectrumX[i], &g.n1Level[i]});

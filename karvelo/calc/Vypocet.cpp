@@ -56,22 +56,17 @@ double ContactDamage(double n, double s, const ContactCurve& c, bool haibach) {
     return haibach ? LineDamage(n, s, c.ref, c.qBelow, c.Nlim) : 0.0;
 }
 
-// Equivalent loads (a spectrum by Miner or Haibach, or given equivalent loads) use the load
-// factors that belong to them.
-bool EquivalentLoadFactors() { return G.LoadInputMethod > kOneLevelLoading && G.CalcMethodics >= kMethodicsMiner; }
 // The levels of a spectrum by Miner or Haibach are the actual loads, and its equivalent loads
 // with them: no KA on top, as the spectrum evaluation and the service life take them.
 double SpectrumApplicationFactor() { return SpectrumByDamage(G) ? 1.0 : G.KA; }
-// The equivalent factor over the spectrum is the factor of its equivalent loads; a factor given
-// directly is its own equivalent and stays the case's.
-void TakeEquivalentFactor(double& factor, double& equivalent, bool given) {
-    if (given)
-        equivalent = factor;
-    else
-        factor = equivalent;
+// Equivalent loads are rated with the factors that belong to them (those the spectrum gives, or
+// those given with the loads), so that the stress is the equivalent stress.  A factor not given
+// shows its equivalent; one given directly stays the case's input.
+void ShowEquivalentFactor(double& factor, double equivalent, bool given) {
+    if (!given) factor = equivalent;
 }
 // One load and the approximate spectrum methodics use the single force for both gears.
-bool SingleLoadStresses() { return G.LoadInputMethod == kOneLevelLoading || G.CalcMethodics < kMethodicsMiner; }
+bool SingleLoadStresses() { return !RatedByEquivalentLoads(G); }
 
 double BendingDamage(double n, double s, double ref, double q, double qBelow, double Nlim, bool haibach) {
     if (s >= ref) return LineDamage(n, s, ref, q, Nlim);
@@ -106,7 +101,7 @@ bool AllFinite(std::initializer_list<std::pair<const char*, double>> results) {
 // The equivalent loads of a spectrum and what belongs to them.
 bool SpectrumResultsFinite() {
     const GlobalData& g = G;
-    if (g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2) {
+    if (ApproximateMethodics(g.CalcMethodics)) {
         const bool f = g.LoadAsForce;
         return AllFinite({
             {f ? "The equivalent force FtFe1" : "The equivalent torque TFe1", f ? g.FtFe1 : g.TFe1},
@@ -402,10 +397,10 @@ void ComputeContactStress() {
     ComputeHelixFactorZbeta();
     ComputeContactZFactors();
     g.KH = g.KA * g.KHbeta * g.KHalfa * g.Kv;
-    if (EquivalentLoadFactors()) {
-        TakeEquivalentFactor(g.KHbeta, g.KHbetaEkv, g.KHbetaDirect);
-        TakeEquivalentFactor(g.KHalfa, g.KHalfaEkv, g.KHalfaDirect);
-        TakeEquivalentFactor(g.Kv, g.KvEkv, g.KvDirect);
+    if (RatedByEquivalentLoads(g)) {
+        ShowEquivalentFactor(g.KHbeta, g.KHbetaEkv, g.KHbetaDirect);
+        ShowEquivalentFactor(g.KHalfa, g.KHalfaEkv, g.KHalfaDirect);
+        ShowEquivalentFactor(g.Kv, g.KvEkv, g.KvDirect);
         g.KH = SpectrumApplicationFactor() * g.KHbetaEkv * g.KHalfaEkv * g.KvEkv;
     }
     // u is negative for an internal pair; (u + 1) / u stays positive.
@@ -435,10 +430,10 @@ void ComputeBendingStress() {
     ComputeContactRatios();
     if (!g.KFbetaDirect) ComputeKFbeta();
     g.KF = g.KA * g.Kv * g.KFbeta * g.KFalfa;
-    if (EquivalentLoadFactors()) {
-        TakeEquivalentFactor(g.KFbeta, g.KFbetaEkv, g.KFbetaDirect);
-        TakeEquivalentFactor(g.KFalfa, g.KFalfaEkv, g.KFalfaDirect);
-        TakeEquivalentFactor(g.Kv, g.KvEkv, g.KvDirect);
+    if (RatedByEquivalentLoads(g)) {
+        ShowEquivalentFactor(g.KFbeta, g.KFbetaEkv, g.KFbetaDirect);
+        ShowEquivalentFactor(g.KFalfa, g.KFalfaEkv, g.KFalfaDirect);
+        ShowEquivalentFactor(g.Kv, g.KvEkv, g.KvDirect);
         g.KF = SpectrumApplicationFactor() * g.KFbetaEkv * g.KFalfaEkv * g.KvEkv;
     }
 
@@ -549,7 +544,7 @@ void RunCalculation() {
 
     ComputeToothStiffness();
     ComputeContactZFactors();
-    const bool singleLoadFactors = g.LoadInputMethod == kOneLevelLoading || g.CalcMethodics < kMethodicsMiner;
+    const bool singleLoadFactors = !RatedByEquivalentLoads(g);
     if (singleLoadFactors && !g.KvDirect) {
         if (g.MethodC)
             ComputeKvMethodC();
@@ -594,7 +589,7 @@ void RunCalculation() {
 
 void ApproximateMethodicsAsOneLoad() {
     GlobalData& g = G;
-    const bool approximate = g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2;
+    const bool approximate = ApproximateMethodics(g.CalcMethodics);
     if (g.CalcMethodics == kMethodicsFigA3) {
         g.LoadInputMethod = kOneLevelLoading;
         g.HypothesisHaibach = true;
@@ -627,8 +622,7 @@ bool CalculateCase() {
     DeriveLoadOfMode();
     DeriveSpectrumSpeed();
     // An approximate spectrum is rated as one load at the KA its levels give as they stand.
-    if (g.LoadInputMethod == kMultilevelLoading &&
-        (g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2)) {
+    if (g.LoadInputMethod == kMultilevelLoading && ApproximateMethodics(g.CalcMethodics)) {
         EvaluateSpectrum();
         if (!g.ResumeCalculation) return false;
     }
@@ -666,7 +660,7 @@ void EvaluateSpectrum() {
     ConvertSpectrumUnits();
     BuildClassAndCumulativeSpectra();
     const bool damageMethodics = g.CalcMethodics == kMethodicsMiner || g.CalcMethodics == kMethodicsHaibach;
-    if (g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2) ComputeApproximateEquivalentLoads();
+    if (ApproximateMethodics(g.CalcMethodics)) ComputeApproximateEquivalentLoads();
     if (damageMethodics) ComputeEquivalentLoads();
     if (!g.ResumeCalculation || !SpectrumResultsFinite()) return;
     StampSpectrumResults(g);

@@ -419,7 +419,7 @@ void TSpektrum_F::ShowTimeHeaders() {
 
 void TSpektrum_F::ShowReferenceLoadCaptions() {
     const bool forces = G.LoadAsForce;
-    const bool nominal = G.CalcMethodics == kMethodicsFigA3 || G.CalcMethodics == kMethodicsEqA2;
+    const bool nominal = ApproximateMethodics(G.CalcMethodics);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{Edit42, labels_[47], labels_[75], labels_[48], labels_[49]})
         c->SetVisible(nominal);
@@ -687,17 +687,14 @@ void TSpektrum_F::ComputeLevelFactorsOfCase(bool computeGiven) {
     Repaint();
 }
 
+// Every level's factors 1, given as a table; the factors of the case stay as they were.
 void TSpektrum_F::Button5Click() {
     GlobalData& g = G;
     g.LevelFactorsStale = false;
     for (int j = 1; j <= Levels(); ++j)
         for (TLevelArray* column : {&g.KHbetaLevel, &g.KFbetaLevel, &g.KHalfaLevel, &g.KFalfaLevel, &g.KvLevel})
             (*column)[j] = 1;
-    g.KHbeta = g.KFbeta = g.KHalfa = g.KFalfa = g.Kv = 1;
-    g.KHbetaDirect = g.KHalfaDirect = g.KFalfaDirect = g.KvDirect = true;
-    g.KHbetaMethod = "primo";  // KHbeta is given, as the data file then holds it
     g.SpectrumLevelsShown = true;
-    if (KHbeta_F) KHbeta_F->CheckBox3->SetChecked(true);
     Repaint();
 }
 
@@ -790,7 +787,7 @@ void TSpektrum_F::FormPaint() {
     FillSpectrumTable();
     if (G.LoadInputMethod == kMultilevelLoading) FillFactorColumns();
     FillField(1, rt::Str(static_cast<long long>(G.LevelCount), 3));
-    if (G.CalcMethodics == kMethodicsFigA3 || G.CalcMethodics == kMethodicsEqA2)
+    if (ApproximateMethodics(G.CalcMethodics))
         FillField(42, rt::Str(G.LoadAsForce ? G.Ftjm : G.Tjm, 7, 1));
     FillField(43, rt::Str(ReferenceOf(CurrentLoadMode() == LoadMode::LevelToMin), 7, 1));
     PaintBox1->Repaint();
@@ -842,7 +839,7 @@ void TSpektrum_F::Button2Click() {
         ui::ShowMessage("Incomplet input - enter or compute factors");
         return SetActiveControl(Button6);
     }
-    if ((g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2) && g.Ftjm == 0 && g.Tjm == 0) {
+    if (ApproximateMethodics(g.CalcMethodics) && g.Ftjm == 0 && g.Tjm == 0) {
         ui::ShowMessage("Incomplet input - nominal moment (force) is missing");
         return FocusField(42);
     }
@@ -977,7 +974,7 @@ void TSpektrum_F::CheckInputLevelLoad() {
 void TSpektrum_F::CheckInputSpectrumNominalLoad() {
     double load = 0;
     if (!ParseNumber(load) || !(load > 0)) return Refuse("Invalid input");
-    if (G.CalcMethodics == kMethodicsFigA3 || G.CalcMethodics == kMethodicsEqA2)
+    if (ApproximateMethodics(G.CalcMethodics))
         (G.LoadAsForce ? G.Ftjm : G.Tjm) = load;
 }
 
@@ -989,14 +986,13 @@ void TSpektrum_F::CheckInputSpectrumReferenceLoad() {
     (minimal ? G.SpectrumRefLoadMin : G.SpectrumRefLoad) = load;
 }
 
-// Typing any factor, accepted or not, makes every per-level factor count as given directly.
+// Typing a factor makes the level table given, as it shows: the factors of the case stay as they
+// were given or computed.
 void TSpektrum_F::CheckInputLevelFactor(const FactorColumn& column) {
     const int j = CheckedField() - column.offset;
     const bool number = ReadNumber((G.*column.values)[j]);
     const double k = (G.*column.values)[j];
     G.SpectrumLevelsShown = true;
-    G.KHbetaDirect = G.KHalfaDirect = G.KFalfaDirect = G.KvDirect = true;
-    G.KHbetaMethod = "primo";
     if (!number || !(column.atLeastOne ? k >= 1 : k > 0)) ShowSpectrumInvalidInput();
 }
 

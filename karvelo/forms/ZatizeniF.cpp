@@ -439,7 +439,7 @@ void TZatizeni_F::RadioButton5Click() { SwitchLoadMode(kDirectEquivalentLoad); }
 void TZatizeni_F::EnterOneLevel(int previous) {
     GlobalData& g = G;
     const bool approximate =
-        previous == kMultilevelLoading && (g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2);
+        previous == kMultilevelLoading && ApproximateMethodics(g.CalcMethodics);
     const bool nominal = (g.LoadAsForce ? g.Ftjm : g.Tjm) > 0;
     if (approximate && nominal) {
         if (EquivalentLoadsStand(previous)) {
@@ -643,7 +643,7 @@ void TZatizeni_F::Button4Click() {
     CheckLoadingComplete();
     if (!g.LoadingInputComplete) return;
     ComputeForcesFromTorques();
-    if (g.CalcMethodics == kMethodicsFigA3 || g.CalcMethodics == kMethodicsEqA2) ComputeEffectiveFaceWidths();
+    if (ApproximateMethodics(g.CalcMethodics)) ComputeEffectiveFaceWidths();
     if (g.LoadInputMethod != kMultilevelLoading) {
         ComputeContactRatios();
         ComputeContactStress();

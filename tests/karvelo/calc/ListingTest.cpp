@@ -162,6 +162,8 @@ void ListingTest::SpectrumCase() {
     g.KFalfaEkv = 1.1;
     g.KvEkv = 1.0567;
     g.KFbetaEkv = 1.0987;
+    g.KH = g.KHbetaEkv * g.KHalfaEkv * g.KvEkv;
+    g.KF = g.KFbetaEkv * g.KFalfaEkv * g.KvEkv;
     g.SpectrumLevelsShown = false;
     g.KHbetaDirect = false;
     g.KHbetaMethod = "ISO_C";
