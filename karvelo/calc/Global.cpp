@@ -502,21 +502,24 @@ void SetSpectrumLoadUnit(GlobalData& g, bool forces) {
     g.SpectrumTorques = !forces;
 }
 
+namespace {
+struct DirectFactor {
+    double GlobalData::*value;
+    bool GlobalData::*direct;
+    TLevelArray GlobalData::*levels;
+    double GlobalData::*equivalent;
+};
+static constexpr DirectFactor kFactors[] = {
+    {&GlobalData::KHbeta, &GlobalData::KHbetaDirect, &GlobalData::KHbetaLevel, &GlobalData::KHbetaEkv},
+    {&GlobalData::KHalfa, &GlobalData::KHalfaDirect, &GlobalData::KHalfaLevel, &GlobalData::KHalfaEkv},
+    {&GlobalData::KFbeta, &GlobalData::KFbetaDirect, &GlobalData::KFbetaLevel, &GlobalData::KFbetaEkv},
+    {&GlobalData::KFalfa, &GlobalData::KFalfaDirect, &GlobalData::KFalfaLevel, &GlobalData::KFalfaEkv},
+    {&GlobalData::Kv, &GlobalData::KvDirect, &GlobalData::KvLevel, &GlobalData::KvEkv},
+};
+}  // namespace
+
 void SpreadDirectFactors(GlobalData& g) {
     if (g.LifeValid) return;
-    struct DirectFactor {
-        double GlobalData::*value;
-        bool GlobalData::*direct;
-        TLevelArray GlobalData::*levels;
-        double GlobalData::*equivalent;
-    };
-    static constexpr DirectFactor kFactors[] = {
-        {&GlobalData::KHbeta, &GlobalData::KHbetaDirect, &GlobalData::KHbetaLevel, &GlobalData::KHbetaEkv},
-        {&GlobalData::KHalfa, &GlobalData::KHalfaDirect, &GlobalData::KHalfaLevel, &GlobalData::KHalfaEkv},
-        {&GlobalData::KFbeta, &GlobalData::KFbetaDirect, &GlobalData::KFbetaLevel, &GlobalData::KFbetaEkv},
-        {&GlobalData::KFalfa, &GlobalData::KFalfaDirect, &GlobalData::KFalfaLevel, &GlobalData::KFalfaEkv},
-        {&GlobalData::Kv, &GlobalData::KvDirect, &GlobalData::KvLevel, &GlobalData::KvEkv},
-    };
     const bool shownLevels = g.LoadInputMethod == kMultilevelLoading && g.SpectrumLevelsShown;
     const int own = shownLevels ? std::clamp<int>(g.LevelCount, 0, kMaxLevels) : 0;
     for (const DirectFactor& f : kFactors) {
@@ -524,6 +527,10 @@ void SpreadDirectFactors(GlobalData& g) {
         for (int j = own + 1; j <= kMaxLevels; ++j) (g.*f.levels)[j] = g.*f.value;
         g.*f.equivalent = g.*f.value;
     }
+}
+
+void DeriveEquivalentLoadFactors(GlobalData& g) {
+    for (const DirectFactor& f : kFactors) g.*f.equivalent = g.*f.direct ? g.*f.value : 1.0;
 }
 
 double RatedFactor(const GlobalData& g, double GlobalData::*factor) {

@@ -756,6 +756,13 @@ inline bool RatedByEquivalentLoads(const GlobalData& g) {
     return g.LoadInputMethod != kOneLevelLoading && g.CalcMethodics >= kMethodicsMiner;
 }
 
+// KHbeta of the case is computed by method C: not where the equivalent loads are given with their
+// factors, nor where a spectrum by damage has its level factors typed.
+inline bool KHbetaByMethodC(const GlobalData& g) {
+    return g.KHbetaMethod == "ISO_C" && g.LoadInputMethod != kDirectEquivalentLoad &&
+           !(SpectrumByDamage(g) && g.SpectrumLevelsShown);
+}
+
 // The one text file through which the data file and the listings are written and read.
 extern rt::TextFile CaseFile;
 
@@ -836,6 +843,9 @@ void SetEquivalentLoadFactorsToOne(GlobalData& g);
 // What the case holds of its own stays: the levels and equivalents of current service-life
 // results, and the level factors a spectrum shows.
 void SpreadDirectFactors(GlobalData& g);
+// Equivalent loads given directly are rated with the factors given with them and 1 for the others:
+// the equivalents of the factors not given are 1, a default of the mode and no input.
+void DeriveEquivalentLoadFactors(GlobalData& g);
 
 // Guarded trigonometry: an impossible argument (tan of pi/2, arccos or arcsin outside -1..1 or
 // NaN) shows "Invalid argument for ..., impossible gearing parameters" in a box captioned

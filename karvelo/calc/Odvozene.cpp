@@ -99,6 +99,7 @@ void DeriveLoadOfMode() {
     GlobalData& g = G;
     if (NominalLoadIsInput(g)) DeriveNominalLoadPartner(g);
     if (SpectrumByDamage(g) || g.LoadInputMethod == kDirectEquivalentLoad) g.KA = 1;
+    if (g.LoadInputMethod == kDirectEquivalentLoad) DeriveEquivalentLoadFactors(g);
 }
 
 void DeriveSpectrumSpeed() {

@@ -557,7 +557,7 @@ void RunCalculation() {
         // given directly is that of every level and stays the case's.
         g.Kv = g.KvEkv;
     }
-    if (g.KHbetaMethod == "ISO_C") ComputeKHbeta();
+    if (KHbetaByMethodC(g)) ComputeKHbeta();
     if (singleLoadFactors) ComputeKHalpha();
     if (!g.ResumeCalculation) return;
 

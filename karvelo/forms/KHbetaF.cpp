@@ -197,7 +197,6 @@ void TKHbeta_F::CheckBox2Click() {
         UncheckOthers(CheckBox2);
         Edit2->SetText(KHbetaText());
         G.KHbetaDirect = true;
-        G.SpectrumLevelsShown = true;
         InputWindow::FocusField(1);
     } else if (KHbetaChoice == 2) {
         ShowBcalField(false);
@@ -219,7 +218,6 @@ void TKHbeta_F::CheckBox3Click() {
         UncheckOthers(CheckBox3);
         Label2->SetCaption("");
         G.KHbetaDirect = true;
-        G.SpectrumLevelsShown = true;
         SetKHbetaForAllLevels(G.KHbeta);
         InputWindow::FocusField(2);
     } else if (KHbetaChoice == 3) {
@@ -253,7 +251,7 @@ void TKHbeta_F::CheckBox4Click() {
 void TKHbeta_F::CheckBox5Click() {
     if (CheckBox5->Checked()) {
         ResetKHbetaToOne();
-        G.LevelFactorsStale = true;
+        if (!(G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown)) G.LevelFactorsStale = true;
         KHbetaChoice = 5;
         G.KHbetaMethod = "ISO_C";
         ShowBcalField(false);
@@ -310,7 +308,6 @@ void TKHbeta_F::CheckInputBcal() {
         SetKHbetaForAllLevels(G.KHbeta);
         G.KHbetaDirect = true;
         G.KHbetaMethod = "bcal";
-        G.SpectrumLevelsShown = true;
     } else {
         G.KHbeta = 1;
         G.KHbetaDirect = false;
@@ -324,7 +321,6 @@ void TKHbeta_F::CheckInputKHbetaDirect() {
     if (CheckBox5->Checked()) return;
     G.KHbetaDirect = true;
     G.KHbetaMethod = "primo";
-    G.SpectrumLevelsShown = true;
     SetKHbetaForAllLevels(G.KHbeta);
 }
 

@@ -287,10 +287,7 @@ void TSouc_F::CheckInputGiven(const GivenFactor& f) {
     if (!given) value = 1;
     for (int j = 1; j <= kMaxLevels; ++j) (g.*f.levels)[j] = value;
     g.*f.equivalent = value;
-    if (given) {
-        if (f.value != &GD::KFalfa && f.value != &GD::KFbeta) g.SpectrumLevelsShown = true;
-        if (f.value == &GD::KHbeta) g.KHbetaMethod = "primo";
-    }
+    if (given && f.value == &GD::KHbeta) g.KHbetaMethod = "primo";
 }
 
 }  // namespace karvelo

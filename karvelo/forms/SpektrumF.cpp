@@ -684,7 +684,14 @@ void TSpektrum_F::ComputeLevelFactorsOfCase(bool computeGiven) {
     ClearLevelValidityMarks();
     ComputeLevelFactors(Levels());
     ComputeLevelFactorProducts(G, Levels());
+    factorsFor_ = LevelFactorInputs();
     Repaint();
+}
+
+std::vector<double> TSpektrum_F::LevelFactorInputs() const {
+    std::vector<double> inputs;
+    for (int j = 1; j <= Levels(); ++j) inputs.insert(inputs.end(), {G.FtLevel[j], G.n1Level[j]});
+    return inputs;
 }
 
 // Every level's factors 1, given as a table; the factors of the case stay as they were.
@@ -781,6 +788,8 @@ void TSpektrum_F::FormActivate() {
         ComputeLevelForces();
         ComputeLevelFactorsOfCase(false);
     }
+    if (G.LoadInputMethod == kMultilevelLoading) ComputeLevelForces();
+    factorsFor_ = LevelFactorInputs();
 }
 
 void TSpektrum_F::FormPaint() {
@@ -1016,8 +1025,12 @@ void TSpektrum_F::AfterCheck(int n, FieldEvent) {
     const bool speed = n > kSpeed && n <= kSpeed + kMaxLevels;
     // Computed factors no longer match the levels: they stay out of view until computed again.
     if (load || n == 43 || speed) {
-        ClearFactorColumns();
-        if (!G.SpectrumLevelsShown) G.LevelFactorsStale = true;
+        const bool moved = LevelFactorInputs() != factorsFor_;
+        if (!G.SpectrumLevelsShown) G.LevelFactorsStale = moved;
+        if (moved)
+            ClearFactorColumns();
+        else
+            FillFactorColumns();
     }
     UpdateRatioButtons();
 }

@@ -488,10 +488,12 @@ void TZatizeni_F::EnterOneLevel(int previous) {
 
 // The second and third given-flags belong to the pinion contact and wheel bending loads, as
 // their fields Edit23 and Edit24 set them.  A spectrum by Miner or Haibach takes the KA its
-// methodics box gives it: its levels are the actual loads.
+// methodics box gives it: its levels are the actual loads.  A new spectrum's level factors are
+// computed from the case's until a table is typed.
 void TZatizeni_F::EnterSpectrum() {
     GlobalData& g = G;
     g.LoadInputMethod = kMultilevelLoading;
+    g.SpectrumLevelsShown = false;
     if (g.CalcMethodics >= kMethodicsMiner) g.KA = 1;
     for (const EquivalentLoad& e : kEquivalentLoads)
         if (!(g.*e.given)) g.*e.force = g.*e.torque = 0;
@@ -500,7 +502,9 @@ void TZatizeni_F::EnterSpectrum() {
     ShowEquivalentStresses();
 }
 
-// The forces of the given equivalent loads; the nominal load is the case's and stays.
+// The forces of the given equivalent loads; the nominal load is the case's and stays, as do its
+// factors, their flags and the way of KHbeta: the factors not given are 1 only while the mode
+// lasts (DeriveLoadOfMode).
 void TZatizeni_F::EnterEquivalentLoads() {
     GlobalData& g = G;
     g.LoadInputMethod = kDirectEquivalentLoad;
@@ -509,9 +513,6 @@ void TZatizeni_F::EnterEquivalentLoads() {
     const double Ftjm = g.Ftjm, Tjm = g.Tjm;
     ComputeForcesFromTorques();
     g.Ftjm = Ftjm, g.Tjm = Tjm;
-    SetEquivalentLoadFactorsToOne(g);
-    g.KHbetaDirect = g.KHalfaDirect = g.KFalfaDirect = g.KFbetaDirect = g.KvDirect = true;
-    g.KHbetaMethod = "primo";  // KHbeta is given, as the data file then holds it
     Button12->SetEnabled(false);
 }
 
@@ -613,7 +614,6 @@ void TZatizeni_F::Button13Click() {
 
 void TZatizeni_F::Button12Click() {
     GlobalData& g = G;
-    g.SpectrumLevelsShown = g.KHbetaDirect || g.KHalfaDirect || g.KFalfaDirect || g.KFbetaDirect || g.KvDirect;
     SaveSpectrumEscValues();
     Button4->SetEnabled(true);
     if (!Spektrum_F) return;

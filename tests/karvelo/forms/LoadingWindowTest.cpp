@@ -65,9 +65,10 @@ TEST_F(LoadingWindow, MethodicsActAsOneChoiceAndOneLevelKeepsTheirHypothesis) {
         EXPECT_FALSE(G.HypothesisHaibach);
         EXPECT_DOUBLE_EQ(G.TFe1, 0);
         Put(load.Field(7), "1.1");  // a one-level case of its own
-        Click(load.RadioButton5);   // direct input: Miner stays, the factors are 1
+        Click(load.RadioButton5);   // direct input: Miner stays, the factors not given are 1
         EXPECT_EQ(G.CalcMethodics, kMethodicsMiner);
-        EXPECT_TRUE(G.KvDirect);
+        EXPECT_FALSE(G.KvDirect);
+        EXPECT_EQ(G.KvEkv, 1);
         EXPECT_FALSE(load.CheckBox3->Visible());
         Click(load.Button14);  // no loads: refused
         EXPECT_EQ(Messages().back(), "All forces of the spectrum are not yet entered.");
