@@ -705,7 +705,6 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     // static permissible stress
     std::int16_t StaticOverloadCountF1{}, StaticOverloadCountH1{}, StaticOverloadCountF2{}, StaticOverloadCountH2{};
     bool LoadingInputComplete{};       // the load inputs are complete (loading window, Calculation command)
-    bool EquivalentStressesCurrent{};  // the equivalent stresses shown in the loading window are current
     // The inputs (CaseInputsKey) the results of the spectrum (equivalent loads and stresses, level
     // stresses, the KA of the approximate methodics) and the service lives were computed from.
     std::string SpectrumResultsKey{};
@@ -880,7 +879,6 @@ void ComputeAllowableDeviations();
 //   NHstat1/2, NFstat1/2 as set by the    NLstatH1/2, NLstatF1/F2 (the material's static cycle numbers;
 //     materials window                      NHstat1/2, NFstat1/2 here are the computed static ends)
 //   qHpit1, qHpit2                        qH1knee, qH2knee
-//   EquivalentsShown                      EquivalentStressesCurrent
 //   ExpFormat3 ("#.###E+0;")              LargeNumberFormat
 //   ExpFormat1 ("#.#E+0;")                ExpFormat1
 //   KHEkv, KFEkv                          KHekv, KFekv

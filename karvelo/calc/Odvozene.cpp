@@ -47,7 +47,7 @@ std::string SpectrumResultsKey(const GlobalData& g, const std::string& inputs) {
 
 // The results of the spectrum stand for the inputs of the key.
 bool StandFor(const GlobalData& g, const std::string& inputs) {
-    return g.EquivalentStressesCurrent && !inputs.empty() && g.SpectrumResultsKey == SpectrumResultsKey(g, inputs);
+    return !inputs.empty() && g.SpectrumResultsKey == SpectrumResultsKey(g, inputs);
 }
 
 }  // namespace
@@ -88,7 +88,6 @@ void ZeroEquivalentStresses() {
 
 void StampSpectrumResults(GlobalData& g) {
     g.SpectrumResultsKey = SpectrumResultsKey(g, CaseInputsKey(g));
-    g.EquivalentStressesCurrent = true;
 }
 
 void StampServiceLives(GlobalData& g) { g.ServiceLivesKey = CaseInputsKey(g); }

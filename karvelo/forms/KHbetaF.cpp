@@ -129,11 +129,9 @@ void TKHbeta_F::ShowStartingWay() {
     Label2->SetCaption("");
 }
 
-// Every opening puts the service-life results out of date and shows the stored way: a stored
+// Every opening shows the stored way: a stored
 // "ISO_C" opens the method C window again, unless the pair is internal (no method C for it).
 void TKHbeta_F::FormActivate() {
-    G.LifeValid = false;
-    G.EquivalentStressesCurrent = false;
     ClearPreviewFlags();  // a flag another window left set must not silence this window's checks
     // Method C is for an external pair only, also when the gearing came from a loaded file.
     CheckBox5->SetEnabled(G.GearingType == kExternalPair);

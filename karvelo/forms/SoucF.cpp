@@ -167,8 +167,6 @@ void TSouc_F::FormCreate() {
 
 void TSouc_F::FormActivate() {
     GlobalData& g = G;
-    g.LifeValid = false;
-    g.EquivalentStressesCurrent = false;
     FillField(1, rt::Str(g.tg1, 5, 3));
     FillField(2, rt::Str(g.tg2, 5, 3));
     FillField(3, rt::Str(g.Rog1, 5, 3));

@@ -498,7 +498,6 @@ void TZatizeni_F::EnterSpectrum() {
     for (const EquivalentLoad& e : kEquivalentLoads)
         if (!(g.*e.given)) g.*e.force = g.*e.torque = 0;
     Button12->SetEnabled(true);
-    g.EquivalentStressesCurrent = false;
     ShowEquivalentStresses();
 }
 
@@ -595,7 +594,6 @@ void TZatizeni_F::CheckBoxClick(int K) {
         if (other != K) boxes[other - kMethodicsFigA3]->SetChecked(false);
     ClearEquivalentLoadsGiven();
     SyncLoadingRadioButtons();
-    g.EquivalentStressesCurrent = false;
     ShowEquivalentStresses();
     Repaint();
     if (MainWindow().RepaintMainWindow) MainWindow().RepaintMainWindow();
@@ -677,7 +675,7 @@ void TZatizeni_F::ShowEquivalentStresses() {
     GlobalData& g = G;
     const bool shown = g.CalcMethodics >= kMethodicsMiner;
     for (ui::Label* l : stressColumn_) l->SetVisible(shown);
-    if (!g.EquivalentStressesCurrent && !g.LifeFormActive) {
+    if (!SpectrumResultsStand(g) && !g.LifeFormActive) {
         ZeroEquivalentStresses();
         for (const EquivalentLoad& e : kEquivalentLoads)
             if (!(g.LoadInputMethod == kDirectEquivalentLoad && g.*e.given)) g.*e.force = g.*e.torque = 0;
@@ -686,7 +684,6 @@ void TZatizeni_F::ShowEquivalentStresses() {
             EquivalentLoadLabels[k]->SetCaption(rt::Str(LoadOf(kEquivalentLoads[k]), 1, 0));
         }
     }
-    g.EquivalentStressesCurrent = true;
 }
 
 void TZatizeni_F::CountLevelsOverStaticLimit() { CountStaticOverloads(); }

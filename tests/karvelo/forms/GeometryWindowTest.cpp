@@ -366,7 +366,7 @@ TEST_F(GeometryWindow, GeometryPaintShowsTheCutterOnlyForAnInternalPairAndOkSets
     });
     G.LifeValid = true;
     EXPECT_EQ(w.ShowModal(), ui::mrOk);
-    EXPECT_FALSE(G.LifeValid);
+    EXPECT_TRUE(G.LifeValid);  // nothing typed: the lives stand where their key still does
     EXPECT_DOUBLE_EQ(G.sRmin1, (G.da1 - G.df1) / 4);
     G.GearingType = kInternalPair;
     ui::test::QueueModal(&w, [&](ui::Form&) {

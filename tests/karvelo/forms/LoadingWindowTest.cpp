@@ -158,7 +158,7 @@ TEST_F(LoadingWindow, TypedEquivalentLoadsSurviveAVisitToAnotherWindow) {
         for (int n = 22; n <= 25; ++n) Put(load.Field(n), std::to_string(100 * n));
         Click(load.Button14);
     });
-    G.EquivalentStressesCurrent = false;
+    G.SigmaHlim1 += 10;  // an input changed in another window
     InLoad([&] {
         EXPECT_EQ(G.TFe2, 2400);
         EXPECT_TRUE(G.EquivLoadGiven2);
