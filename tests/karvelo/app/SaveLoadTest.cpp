@@ -228,6 +228,17 @@ TEST_F(SaveLoad, ACaseReopensToTheSameResultsAndResavesIdentically) {
                  Click(KHbeta_F->CheckBox5);
              });
          }},
+        {"contact pattern, its field emptied: KHbeta 1 not given",
+         {},
+         [&] {
+             in(KHbeta_F, Form1->Button6, KHbeta_F->Button1, [] {
+                 Click(KHbeta_F->CheckBox2);
+                 Put(KHbeta_F->Edit1, "45");
+                 ui::test::TypeInto(KHbeta_F->Edit1, "");
+                 ui::test::Key(Qt::Key_Delete);
+                 ui::test::Enter();
+             });
+         }},
         {"other material after grey cast iron, its own contact curve, few cycles",
          {},
          [&] {
