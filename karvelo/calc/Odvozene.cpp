@@ -64,6 +64,8 @@ std::string CaseInputsKey(const GlobalData& g) {
                                              std::pair{inputs.fHbeta1Measured, &inputs.fHbeta1},
                                              std::pair{inputs.fHbeta2Measured, &inputs.fHbeta2}})
         if (tolerance) *allowable = 0;
+    // Safety factors for a required life are the service life's results, not its requirements.
+    if (!inputs.LifeFromSafety) inputs.SF1life = inputs.SH1life = inputs.SF2life = inputs.SH2life = 1;
     if (inputs.LoadInputMethod == kMultilevelLoading) {
         WithdrawSpectrumResults(inputs);
         inputs.KA = 1;
