@@ -6,6 +6,7 @@
 
 #include "karvelo/app/Hlavni.h"
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/forms/GeometrieF.h"
 #include "karvelo/forms/KHbetaF.h"

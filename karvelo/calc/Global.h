@@ -148,6 +148,16 @@ struct TOneLevelLoad {
 
 // The data of one case.  The three record types are bases, so their members are reached by name
 // like every other variable (G.KvLevel, G.StressCase, G.ValidityCount) and as records by position.
+//
+// Inputs are what the user typed or accepted, a file held or a window's default shows; a factor is
+// given only through its own flag, set where its window gives it.  Everything else is derived and
+// never taken as an input: the nominal load in its other unit, the KA and the default factors a
+// load mode fixes (DeriveLoadOfMode), the mean speed of a spectrum's levels, the per-level factors
+// not typed (computed again where they are rated), each level's KFbeta, the tolerance of a
+// deviation not measured, qs, the results of a spectrum and the service lives (with the safety
+// factors they give).  Odvozene's InputsOf sets the derived values aside; the results carry the
+// key of the inputs they came from and stand only while those inputs do (BringDerivedIntoLine,
+// where values are shown, rated or saved).
 struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     // ---- Geometry of the pair
     double mn{};        // normal module [mm]

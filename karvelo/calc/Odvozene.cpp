@@ -52,7 +52,7 @@ bool StandFor(const GlobalData& g, const std::string& inputs) {
 
 }  // namespace
 
-std::string CaseInputsKey(const GlobalData& g) {
+GlobalData InputsOf(const GlobalData& g) {
     GlobalData inputs = g;
     inputs.LifeValid = false;
     // Held in the file but derived: each level's KFbeta from its KHbeta, a deviation taken as the
@@ -71,13 +71,29 @@ std::string CaseInputsKey(const GlobalData& g) {
         inputs.KA = 1;
         inputs.n1 = 1;  // the mean speed of the levels
     }
+    return inputs;
+}
+
+std::string CaseInputsKey(const GlobalData& g) {
     try {
         std::string key;
-        for (const std::string& line : ComposeDataFile(inputs)) key += line + '\n';
+        for (const std::string& line : ComposeDataFile(InputsOf(g))) key += line + '\n';
         return key;
     } catch (const std::exception&) {
         return {};
     }
+}
+
+CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, const std::string& date) {
+    BringDerivedIntoLine();
+    return WriteCaseFiles(chosenName, time, date);
+}
+
+void LoadCase(const std::string& fileName) {
+    ReadCaseFile(fileName);
+    DeriveLoadOfMode();
+    StampSpectrumResults(G);
+    if (G.LifeValid) StampServiceLives(G);
 }
 
 void ZeroEquivalentLoads() {

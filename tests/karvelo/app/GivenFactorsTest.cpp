@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "KarveloFixture.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/forms/KHbetaC.h"
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "KarveloFixture.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 
 namespace karvelo::test {

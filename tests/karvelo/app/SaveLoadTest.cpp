@@ -10,6 +10,7 @@
 
 #include "KarveloFixture.h"
 #include "karvelo/calc/Geometrie.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/forms/KHbetaC.h"
 #include "runtime/TextFile.h"

@@ -8,6 +8,7 @@
 
 #include "CoreFixture.h"
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"

@@ -8,6 +8,7 @@
 
 #include "InputWindowFixture.h"
 #include "ScratchDir.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/forms/Materialy.h"
 #include "karvelo/forms/MaterialyF.h"
