@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Platnost.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
@@ -891,13 +892,13 @@ void TSpektrum_F::Button4Click() {
     g.Tjm = g.SavedTjm;
     g.SpectrumInCycles = g.SavedSpectrumInCycles;
     g.LoadAsForce = g.SavedLoadAsForce;
-    ZeroEquivalentLoads();
-    G.SpectrumResultsKey.clear();  // what the spectrum gave is withdrawn with its loads
-    ClearEquivalentLoadsGiven();
-    if (Zatizeni_F) {
-        Zatizeni_F->ClearEquivalentLoadFields();
-        Zatizeni_F->Repaint();
+    // The equivalents stand where the case given back is the one they were computed for.
+    BringDerivedIntoLine();
+    if (!SpectrumResultsStand(G)) {
+        ClearEquivalentLoadsGiven();
+        if (Zatizeni_F) Zatizeni_F->ClearEquivalentLoadFields();
     }
+    if (Zatizeni_F) Zatizeni_F->Repaint();
 }
 
 void TSpektrum_F::Button1Click() {

@@ -87,7 +87,7 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
                                                       {"spectrum", "spectrum-then-one-level"},
                                                       {"uncalculated", "spectrum-then-one-level"},
                                                       {"direct", "direct-equivalent-loads"}};
-    // A spectrum file opens the spectrum window: Ok calculates it, Esc leaves it uncalculated.
+    // A spectrum file opens the spectrum window, left with Ok or Esc: its equivalents stand either way.
     const auto start = [&](const std::string& name) {
         SetUp(), Click(Form1->RadioButton2), Click(Form1->RadioButton1);
         if (name == "start") return;
@@ -153,6 +153,9 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
         {"spectrum", {"3", "1"}, "44881.5", "spectrum", {"1"}},
         {"spectrum", {"3", "2", "1"}, "44881.5", "spectrum", {"1"}},
         {"spectrum", {"calc", "1"}, "44881.5", "spectrum", {"1"}},
+        {"spectrum", {"1", "2", "esc", "1"}, "44881.5", "spectrum", {"1"}},  // Esc changed nothing
+        {"uncalculated", {"1"}, "44881.5", "spectrum", {"1"}},  // the file's equivalents are its own
+        {"uncalculated", {"3", "T", "1"}, "", "spectrum", {"T", "1"}},
         {"direct", {"2", "1"}, "", "direct", {"1"}},
         // the case's own one-level load, KA and factors
         {"spectrum", {"1", "|", "2", "esc", "3", "1"}, "44881.5", "spectrum", {"1"}},
@@ -165,12 +168,9 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
         {"start", {"3", "2", "1"}, "2500.0", "start", {}},
         {"start", {"2", "factors", "1"}, "2500.0", "start", {}},
         // none: the case has no nominal load of its own
-        {"spectrum", {"1", "2", "esc", "1"}, "0.0", "", {}},  // the switch back gave the spectrum back
         {"spectrum", {"b", "1"}, "0.0", "", {}},
         {"spectrum", {"miner", "1"}, "0.0", "", {}},
         {"spectrum", {"A3", "1"}, "0.0", "", {}},
-        {"uncalculated", {"1"}, "0.0", "", {}},
-        {"uncalculated", {"3", "T", "1"}, "0.0", "", {}},
         {"direct", {"life", "life", "1"}, "0.0", "", {}},
     };
     const auto run = [&](const std::string& from, const std::vector<std::string>& path, std::string* T1) {

@@ -264,6 +264,8 @@ private:
         Click(Form1->Button10);
         loadOk_ = true;
         Seen();
+        // The file's equivalents stand for the case it holds, whichever way its window was left.
+        if (G.LoadInputMethod == kMultilevelLoading && SpectrumResultsStand(G)) SeeEquivalents(standing_);
         for (const std::string& m : Messages())
             if (m.find("can not be used for loading data") != std::string::npos) return false;
         return true;
