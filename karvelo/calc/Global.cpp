@@ -535,8 +535,10 @@ void DeriveEquivalentLoadFactors(GlobalData& g) {
 
 double RatedFactor(const GlobalData& g, double GlobalData::*factor) {
     static constexpr std::pair<double GlobalData::*, double GlobalData::*> kEquivalents[] = {
-        {&GlobalData::KHbeta, &GlobalData::KHbetaEkv}, {&GlobalData::KHalfa, &GlobalData::KHalfaEkv},
-        {&GlobalData::KFbeta, &GlobalData::KFbetaEkv}, {&GlobalData::KFalfa, &GlobalData::KFalfaEkv},
+        {&GlobalData::KHbeta, &GlobalData::KHbetaEkv},
+        {&GlobalData::KHalfa, &GlobalData::KHalfaEkv},
+        {&GlobalData::KFbeta, &GlobalData::KFbetaEkv},
+        {&GlobalData::KFalfa, &GlobalData::KFalfaEkv},
         {&GlobalData::Kv, &GlobalData::KvEkv}};
     if (RatedByEquivalentLoads(g))
         for (const auto& [own, equivalent] : kEquivalents)
@@ -550,8 +552,8 @@ void SetEquivalentLoadFactorsToOne(GlobalData& g) {
 
 namespace {
 constexpr bool GlobalData::*kDirectFlags[] = {&GlobalData::KHbetaDirect, &GlobalData::KHalfaDirect,
-                                               &GlobalData::KFalfaDirect, &GlobalData::KFbetaDirect,
-                                               &GlobalData::KvDirect};
+                                              &GlobalData::KFalfaDirect, &GlobalData::KFbetaDirect,
+                                              &GlobalData::KvDirect};
 static_assert(std::size(kLoadFactors) == std::tuple_size_v<decltype(TOneLevelLoad::Factors)>);
 static_assert(std::size(kDirectFlags) == std::tuple_size_v<decltype(TOneLevelLoad::Direct)>);
 }  // namespace

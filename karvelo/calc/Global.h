@@ -714,16 +714,16 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     // numbers of spectrum levels whose root (F) or contact (H) stress of the pinion (1) or wheel (2) exceeds its
     // static permissible stress
     std::int16_t StaticOverloadCountF1{}, StaticOverloadCountH1{}, StaticOverloadCountF2{}, StaticOverloadCountH2{};
-    bool LoadingInputComplete{};       // the load inputs are complete (loading window, Calculation command)
+    bool LoadingInputComplete{};  // the load inputs are complete (loading window, Calculation command)
     // The inputs (CaseInputsKey) the results of the spectrum (equivalent loads and stresses, level
     // stresses, the KA of the approximate methodics) and the service lives were computed from.
     std::string SpectrumResultsKey{};
     std::string ServiceLivesKey{};
-    std::int16_t LoadedFromFile{};     // 1 after Load data; the service-life window then keeps the loaded results
-    double SpectrumRefLoad{};          // reference load of the ratio modes of the spectrum window (first level)
-    double SpectrumRefLoadMin{};       // minimal load of the "Rate j / min" mode
-    double ReservedFactor{};           // reserved value of the data file; no calculation uses it
-    bool ReservedFactorDirect{};       // reserved flag of the data file
+    std::int16_t LoadedFromFile{};  // 1 after Load data; the service-life window then keeps the loaded results
+    double SpectrumRefLoad{};       // reference load of the ratio modes of the spectrum window (first level)
+    double SpectrumRefLoadMin{};    // minimal load of the "Rate j / min" mode
+    double ReservedFactor{};        // reserved value of the data file; no calculation uses it
+    bool ReservedFactorDirect{};    // reserved flag of the data file
     // number formats, set at start-up
     ShortString LargeNumberFormat{};  // "#.###E+0;"
     ShortString ExpFormat1{};         // "#.#E+0;"
@@ -738,7 +738,7 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double SavedFtjm{}, SavedTjm{};  // copies taken when the spectrum window opens, restored by its Esc
     bool SavedSpectrumInCycles{}, SavedLoadAsForce{};
     bool EquivLoadGiven1{}, EquivLoadGiven2{}, EquivLoadGiven3{}, EquivLoadGiven4{};  // equivalent load entered
-    double ra0g{};  // edge radius of the grinding disk [mm]
+    double ra0g{};             // edge radius of the grinding disk [mm]
     TOneLevelLoad OneLevel{};  // what the case last had as one-level loading
     // KHbeta method C: s1, l1, dsh1 are the case's (taken by the method C window's Ok, or loaded with a
     // method C case); the data file holds them for a method C case
@@ -752,9 +752,7 @@ extern GlobalData G;
 
 // The methodics of figure A.3 and equation A.2: approximate, a spectrum rated as one load of its
 // nominal load times the KA its levels give.
-inline bool ApproximateMethodics(int methodics) {
-    return methodics == kMethodicsFigA3 || methodics == kMethodicsEqA2;
-}
+inline bool ApproximateMethodics(int methodics) { return methodics == kMethodicsFigA3 || methodics == kMethodicsEqA2; }
 // A load spectrum whose stresses and lives follow from its damage sums (Miner or Haibach).
 inline bool SpectrumByDamage(const GlobalData& g) {
     return g.LoadInputMethod == kMultilevelLoading && g.CalcMethodics >= kMethodicsMiner;

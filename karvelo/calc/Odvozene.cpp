@@ -15,8 +15,8 @@ namespace karvelo {
 namespace {
 
 constexpr double GlobalData::*kEquivalentLoads[] = {&GlobalData::FtFe1, &GlobalData::FtHe1, &GlobalData::FtFe2,
-                                                     &GlobalData::FtHe2, &GlobalData::TFe1,  &GlobalData::THe1,
-                                                     &GlobalData::TFe2,  &GlobalData::THe2};
+                                                    &GlobalData::FtHe2, &GlobalData::TFe1,  &GlobalData::THe1,
+                                                    &GlobalData::TFe2,  &GlobalData::THe2};
 constexpr double GlobalData::*kEquivalentStresses[] = {&GlobalData::SigmaF1ekv, &GlobalData::SigmaH1ekv,
                                                        &GlobalData::SigmaF2ekv, &GlobalData::SigmaH2ekv};
 
@@ -58,11 +58,10 @@ GlobalData InputsOf(const GlobalData& g) {
     // Held in the file but derived: each level's KFbeta from its KHbeta, a deviation taken as the
     // tolerance of its grade from the grade and the gear.
     if (!inputs.KFbetaDirect) inputs.KFbetaLevel.Fill(0);
-    for (const auto& [tolerance, allowable] : {std::pair{inputs.fpr1Measured, &inputs.fp1}, std::pair{inputs.fpr2Measured, &inputs.fp2},
-                                             std::pair{inputs.ffalfa1Measured, &inputs.ffalfa1},
-                                             std::pair{inputs.ffalfa2Measured, &inputs.ffalfa2},
-                                             std::pair{inputs.fHbeta1Measured, &inputs.fHbeta1},
-                                             std::pair{inputs.fHbeta2Measured, &inputs.fHbeta2}})
+    for (const auto& [tolerance, allowable] :
+         {std::pair{inputs.fpr1Measured, &inputs.fp1}, std::pair{inputs.fpr2Measured, &inputs.fp2},
+          std::pair{inputs.ffalfa1Measured, &inputs.ffalfa1}, std::pair{inputs.ffalfa2Measured, &inputs.ffalfa2},
+          std::pair{inputs.fHbeta1Measured, &inputs.fHbeta1}, std::pair{inputs.fHbeta2Measured, &inputs.fHbeta2}})
         if (tolerance) *allowable = 0;
     // Safety factors for a required life are the service life's results, not its requirements.
     if (!inputs.LifeFromSafety) inputs.SF1life = inputs.SH1life = inputs.SF2life = inputs.SH2life = 1;
@@ -104,9 +103,7 @@ void ZeroEquivalentStresses() {
     for (double GlobalData::*x : kEquivalentStresses) G.*x = 0;
 }
 
-void StampSpectrumResults(GlobalData& g) {
-    g.SpectrumResultsKey = SpectrumResultsKey(g, CaseInputsKey(g));
-}
+void StampSpectrumResults(GlobalData& g) { g.SpectrumResultsKey = SpectrumResultsKey(g, CaseInputsKey(g)); }
 
 void StampServiceLives(GlobalData& g) { g.ServiceLivesKey = CaseInputsKey(g); }
 

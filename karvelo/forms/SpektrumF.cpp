@@ -797,8 +797,7 @@ void TSpektrum_F::FormPaint() {
     FillSpectrumTable();
     if (G.LoadInputMethod == kMultilevelLoading) FillFactorColumns();
     FillField(1, rt::Str(static_cast<long long>(G.LevelCount), 3));
-    if (ApproximateMethodics(G.CalcMethodics))
-        FillField(42, rt::Str(G.LoadAsForce ? G.Ftjm : G.Tjm, 7, 1));
+    if (ApproximateMethodics(G.CalcMethodics)) FillField(42, rt::Str(G.LoadAsForce ? G.Ftjm : G.Tjm, 7, 1));
     FillField(43, rt::Str(ReferenceOf(CurrentLoadMode() == LoadMode::LevelToMin), 7, 1));
     PaintBox1->Repaint();
 }
@@ -984,8 +983,7 @@ void TSpektrum_F::CheckInputLevelLoad() {
 void TSpektrum_F::CheckInputSpectrumNominalLoad() {
     double load = 0;
     if (!ParseNumber(load) || !(load > 0)) return Refuse("Invalid input");
-    if (ApproximateMethodics(G.CalcMethodics))
-        (G.LoadAsForce ? G.Ftjm : G.Tjm) = load;
+    if (ApproximateMethodics(G.CalcMethodics)) (G.LoadAsForce ? G.Ftjm : G.Tjm) = load;
 }
 
 void TSpektrum_F::CheckInputSpectrumReferenceLoad() {

@@ -438,8 +438,7 @@ void TZatizeni_F::RadioButton5Click() { SwitchLoadMode(kDirectEquivalentLoad); }
 
 void TZatizeni_F::EnterOneLevel(int previous) {
     GlobalData& g = G;
-    const bool approximate =
-        previous == kMultilevelLoading && ApproximateMethodics(g.CalcMethodics);
+    const bool approximate = previous == kMultilevelLoading && ApproximateMethodics(g.CalcMethodics);
     const bool nominal = (g.LoadAsForce ? g.Ftjm : g.Tjm) > 0;
     if (approximate && nominal) {
         if (EquivalentLoadsStand(previous)) {

@@ -159,8 +159,10 @@ TEST_F(GeometryWindow, RefusalsShowTheirTextAndPutTheFocusBack) {
 // without a cause.  The focus stays on the typed text, and the case keeps what it had.
 TEST_F(GeometryWindow, AnEntryThatMakesTheGearImpossibleIsRefusedAtItsField) {
     const std::string arccos = "Invalid argument for arccosinus, impossible gearing parameters";
-    const std::string critical = "There is no solution - the sum of shifting coefficients x1+x2 is less than critical  ";
-    const std::string alfan = "Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal form.";
+    const std::string critical =
+        "There is no solution - the sum of shifting coefficients x1+x2 is less than critical  ";
+    const std::string alfan =
+        "Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal form.";
     const struct {
         int gearing;
         bool shifted;  // x1 = x2 = -0.6 typed before

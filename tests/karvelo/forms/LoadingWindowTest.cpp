@@ -60,7 +60,7 @@ TEST_F(LoadingWindow, MethodicsActAsOneChoiceAndOneLevelKeepsTheirHypothesis) {
         G.Tjm = 2500;
         G.TFe1 = 3000;
         Click(load.RadioButton3);
-        EXPECT_DOUBLE_EQ(G.Tjm, 2500);  // an approximate methodics keeps its nominal load
+        EXPECT_DOUBLE_EQ(G.Tjm, 2500);                // an approximate methodics keeps its nominal load
         EXPECT_EQ(G.CalcMethodics, kMethodicsMiner);  // eq. A2 is rated by Miner, in one level too
         EXPECT_FALSE(G.HypothesisHaibach);
         EXPECT_DOUBLE_EQ(G.TFe1, 0);
