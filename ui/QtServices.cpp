@@ -258,7 +258,8 @@ private:
 // The print dialog checks a file before it takes it, and the file it checks must be the one
 // written.  A relative name it checks (there? writable? to be replaced?) in the working folder
 // but hands to the printer in the home folder, which replaced a file there unasked: the name is
-// made whole in the working folder first, and the field shows it so.
+// made whole in the working folder first, and the field shows it so.  So also while the field is
+// greyed (bitmap files chosen): the printer keeps the name for the next print without a dialog.
 // The check tries whether the file may be written by creating it and deleting it again; through
 // a symbolic link to a file not there yet that deletes the link and leaves its target behind,
 // empty.  The dialog therefore checks the file the name stands for; the name stays the one
@@ -270,7 +271,7 @@ void checkTheFileChosen(QPrintDialog& dlg, QPrinter& pr) {
         !QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dlg, nullptr))
         return;
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, [&dlg, &pr, name] {
-        if (name->isEnabled() && !name->text().isEmpty() && QDir::isRelativePath(name->text()))
+        if (!name->text().isEmpty() && QDir::isRelativePath(name->text()))
             name->setText(QDir::current().absoluteFilePath(name->text()));
         const QString chosen = name->text();
         QString target = chosen;

@@ -266,12 +266,14 @@ void TForm1::RadioButton3Click() {
     if (Rozmery_F->CB2->Checked()) Rozmery_F->Edit2->SetEnabled(false);
 }
 
+// Method C rates one level: the loading window's switch decides what that level takes, before the
+// method changes the inputs its equivalent loads were computed for.
 void TForm1::RadioButton4Click() {
     if (G.MethodC) return;
     ClearResults();
+    if (G.LoadInputMethod != kOneLevelLoading) Zatizeni_F->RadioButton3Click();
     G.MethodC = true;
     SetCaption(kCaptionMethodC);
-    G.LoadInputMethod = kOneLevelLoading;
     G.KHbetaMethod = std::string("ISO_C");
     G.KHbetaCalcVariant = std::string("a");
     G.KHbetaDirect = false;
@@ -363,7 +365,7 @@ void TForm1::Button8Click() {
     CheckLoadInputs();
     if (!G.LoadingInputComplete) return;
     // KHbeta by method C only from shaft data the case holds (entered or accepted, or loaded).
-    if (G.KHbetaMethod == "ISO_C" && G.GearingType == kExternalPair && !TakeShaftData()) {
+    if (KHbetaByMethodC(G) && G.GearingType == kExternalPair && !TakeShaftData()) {
         ui::ShowMessage("Incomplet input - shaft data for KHbeta by method C are missing.");
         SetActiveControl(Button6);
         return;

@@ -6,6 +6,7 @@
 
 #include "karvelo/app/Hlavni.h"
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/forms/GeometrieF.h"
 #include "karvelo/forms/KHbetaF.h"
@@ -94,9 +95,14 @@ void TForm1::RefreshAfterLoad() {
     SetCaption(G.MethodC ? kCaptionMethodC : kCaptionMethodB);
     Panel1->SetVisible(G.LifeValid);
     // The KHbeta window shows its ways as it starts; a case from the contact pattern takes its
-    // KHbeta from its bcal again.
+    // KHbeta from its bcal again, and keeps its flag and its equivalents as the file holds them.
     KHbeta_F->ShowStartingWay();
-    if (G.KHbetaMethod == "bcal") KHbeta_F->CheckBox2->SetChecked(true);
+    if (G.KHbetaMethod == "bcal") {
+        const GlobalData loaded = G;
+        KHbeta_F->CheckBox2->SetChecked(true);
+        G.KHbetaDirect = loaded.KHbetaDirect;
+        G.KHbetaEkv = loaded.KHbetaEkv, G.KHbetaPerm = loaded.KHbetaPerm;
+    }
     SpreadDirectFactors(G);
     if (G.LoadInputMethod == kMultilevelLoading) {
         if (const char* caption = SpectrumCaption(G.CalcMethodics)) s.SetCaption(caption);

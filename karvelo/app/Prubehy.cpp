@@ -78,13 +78,9 @@ void RecomputeCoursesInputs() {
     ConvertSpectrumUnits();
     BuildClassAndCumulativeSpectra();
     if (g.CalcMethodics != kMethodicsMiner && g.CalcMethodics != kMethodicsHaibach) return;
-    // The equivalent loads computed here are those of the inputs; the chart's Back, not this, marks
-    // them shown in the loading window.
+    // The equivalent loads computed here are those of the inputs, and stand while they do.
     const auto computed = [&g] {
-        if (!g.ResumeCalculation) return;
-        const bool shown = g.EquivalentStressesCurrent;
-        StampSpectrumResults(g);
-        g.EquivalentStressesCurrent = shown;
+        if (g.ResumeCalculation) StampSpectrumResults(g);
     };
     if (!g.LifeFormActive) {
         ComputeEquivalentLoads();
@@ -189,10 +185,7 @@ void TPrubehy_F::FormKeyUp(ui::Word key) {
     if (key == ui::VK_ESCAPE) Close();
 }
 
-void TPrubehy_F::Button1Click() {
-    G.EquivalentStressesCurrent = true;
-    Close();
-}
+void TPrubehy_F::Button1Click() { Close(); }
 
 void TPrubehy_F::SelectCase(ui::RadioButton* button, const char* code) {
     if (G.StressCase == code) return;

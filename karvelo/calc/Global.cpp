@@ -502,21 +502,24 @@ void SetSpectrumLoadUnit(GlobalData& g, bool forces) {
     g.SpectrumTorques = !forces;
 }
 
+namespace {
+struct DirectFactor {
+    double GlobalData::*value;
+    bool GlobalData::*direct;
+    TLevelArray GlobalData::*levels;
+    double GlobalData::*equivalent;
+};
+static constexpr DirectFactor kFactors[] = {
+    {&GlobalData::KHbeta, &GlobalData::KHbetaDirect, &GlobalData::KHbetaLevel, &GlobalData::KHbetaEkv},
+    {&GlobalData::KHalfa, &GlobalData::KHalfaDirect, &GlobalData::KHalfaLevel, &GlobalData::KHalfaEkv},
+    {&GlobalData::KFbeta, &GlobalData::KFbetaDirect, &GlobalData::KFbetaLevel, &GlobalData::KFbetaEkv},
+    {&GlobalData::KFalfa, &GlobalData::KFalfaDirect, &GlobalData::KFalfaLevel, &GlobalData::KFalfaEkv},
+    {&GlobalData::Kv, &GlobalData::KvDirect, &GlobalData::KvLevel, &GlobalData::KvEkv},
+};
+}  // namespace
+
 void SpreadDirectFactors(GlobalData& g) {
     if (g.LifeValid) return;
-    struct DirectFactor {
-        double GlobalData::*value;
-        bool GlobalData::*direct;
-        TLevelArray GlobalData::*levels;
-        double GlobalData::*equivalent;
-    };
-    static constexpr DirectFactor kFactors[] = {
-        {&GlobalData::KHbeta, &GlobalData::KHbetaDirect, &GlobalData::KHbetaLevel, &GlobalData::KHbetaEkv},
-        {&GlobalData::KHalfa, &GlobalData::KHalfaDirect, &GlobalData::KHalfaLevel, &GlobalData::KHalfaEkv},
-        {&GlobalData::KFbeta, &GlobalData::KFbetaDirect, &GlobalData::KFbetaLevel, &GlobalData::KFbetaEkv},
-        {&GlobalData::KFalfa, &GlobalData::KFalfaDirect, &GlobalData::KFalfaLevel, &GlobalData::KFalfaEkv},
-        {&GlobalData::Kv, &GlobalData::KvDirect, &GlobalData::KvLevel, &GlobalData::KvEkv},
-    };
     const bool shownLevels = g.LoadInputMethod == kMultilevelLoading && g.SpectrumLevelsShown;
     const int own = shownLevels ? std::clamp<int>(g.LevelCount, 0, kMaxLevels) : 0;
     for (const DirectFactor& f : kFactors) {
@@ -526,10 +529,16 @@ void SpreadDirectFactors(GlobalData& g) {
     }
 }
 
+void DeriveEquivalentLoadFactors(GlobalData& g) {
+    for (const DirectFactor& f : kFactors) g.*f.equivalent = g.*f.direct ? g.*f.value : 1.0;
+}
+
 double RatedFactor(const GlobalData& g, double GlobalData::*factor) {
     static constexpr std::pair<double GlobalData::*, double GlobalData::*> kEquivalents[] = {
-        {&GlobalData::KHbeta, &GlobalData::KHbetaEkv}, {&GlobalData::KHalfa, &GlobalData::KHalfaEkv},
-        {&GlobalData::KFbeta, &GlobalData::KFbetaEkv}, {&GlobalData::KFalfa, &GlobalData::KFalfaEkv},
+        {&GlobalData::KHbeta, &GlobalData::KHbetaEkv},
+        {&GlobalData::KHalfa, &GlobalData::KHalfaEkv},
+        {&GlobalData::KFbeta, &GlobalData::KFbetaEkv},
+        {&GlobalData::KFalfa, &GlobalData::KFalfaEkv},
         {&GlobalData::Kv, &GlobalData::KvEkv}};
     if (RatedByEquivalentLoads(g))
         for (const auto& [own, equivalent] : kEquivalents)
@@ -543,8 +552,8 @@ void SetEquivalentLoadFactorsToOne(GlobalData& g) {
 
 namespace {
 constexpr bool GlobalData::*kDirectFlags[] = {&GlobalData::KHbetaDirect, &GlobalData::KHalfaDirect,
-                                               &GlobalData::KFalfaDirect, &GlobalData::KFbetaDirect,
-                                               &GlobalData::KvDirect};
+                                              &GlobalData::KFalfaDirect, &GlobalData::KFbetaDirect,
+                                              &GlobalData::KvDirect};
 static_assert(std::size(kLoadFactors) == std::tuple_size_v<decltype(TOneLevelLoad::Factors)>);
 static_assert(std::size(kDirectFlags) == std::tuple_size_v<decltype(TOneLevelLoad::Direct)>);
 }  // namespace

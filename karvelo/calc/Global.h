@@ -148,6 +148,16 @@ struct TOneLevelLoad {
 
 // The data of one case.  The three record types are bases, so their members are reached by name
 // like every other variable (G.KvLevel, G.StressCase, G.ValidityCount) and as records by position.
+//
+// Inputs are what the user typed or accepted, a file held or a window's default shows; a factor is
+// given only through its own flag, set where its window gives it.  Everything else is derived and
+// never taken as an input: the nominal load in its other unit, the KA and the default factors a
+// load mode fixes (DeriveLoadOfMode), the mean speed of a spectrum's levels, the per-level factors
+// not typed (computed again where they are rated), each level's KFbeta, the tolerance of a
+// deviation not measured, qs, the results of a spectrum and the service lives (with the safety
+// factors they give).  Odvozene's InputsOf sets the derived values aside; the results carry the
+// key of the inputs they came from and stand only while those inputs do (BringDerivedIntoLine,
+// where values are shown, rated or saved).
 struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     // ---- Geometry of the pair
     double mn{};        // normal module [mm]
@@ -704,17 +714,16 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     // numbers of spectrum levels whose root (F) or contact (H) stress of the pinion (1) or wheel (2) exceeds its
     // static permissible stress
     std::int16_t StaticOverloadCountF1{}, StaticOverloadCountH1{}, StaticOverloadCountF2{}, StaticOverloadCountH2{};
-    bool LoadingInputComplete{};       // the load inputs are complete (loading window, Calculation command)
-    bool EquivalentStressesCurrent{};  // the equivalent stresses shown in the loading window are current
+    bool LoadingInputComplete{};  // the load inputs are complete (loading window, Calculation command)
     // The inputs (CaseInputsKey) the results of the spectrum (equivalent loads and stresses, level
     // stresses, the KA of the approximate methodics) and the service lives were computed from.
     std::string SpectrumResultsKey{};
     std::string ServiceLivesKey{};
-    std::int16_t LoadedFromFile{};     // 1 after Load data; the service-life window then keeps the loaded results
-    double SpectrumRefLoad{};          // reference load of the ratio modes of the spectrum window (first level)
-    double SpectrumRefLoadMin{};       // minimal load of the "Rate j / min" mode
-    double ReservedFactor{};           // reserved value of the data file; no calculation uses it
-    bool ReservedFactorDirect{};       // reserved flag of the data file
+    std::int16_t LoadedFromFile{};  // 1 after Load data; the service-life window then keeps the loaded results
+    double SpectrumRefLoad{};       // reference load of the ratio modes of the spectrum window (first level)
+    double SpectrumRefLoadMin{};    // minimal load of the "Rate j / min" mode
+    double ReservedFactor{};        // reserved value of the data file; no calculation uses it
+    bool ReservedFactorDirect{};    // reserved flag of the data file
     // number formats, set at start-up
     ShortString LargeNumberFormat{};  // "#.###E+0;"
     ShortString ExpFormat1{};         // "#.#E+0;"
@@ -729,7 +738,7 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double SavedFtjm{}, SavedTjm{};  // copies taken when the spectrum window opens, restored by its Esc
     bool SavedSpectrumInCycles{}, SavedLoadAsForce{};
     bool EquivLoadGiven1{}, EquivLoadGiven2{}, EquivLoadGiven3{}, EquivLoadGiven4{};  // equivalent load entered
-    double ra0g{};  // edge radius of the grinding disk [mm]
+    double ra0g{};             // edge radius of the grinding disk [mm]
     TOneLevelLoad OneLevel{};  // what the case last had as one-level loading
     // KHbeta method C: s1, l1, dsh1 are the case's (taken by the method C window's Ok, or loaded with a
     // method C case); the data file holds them for a method C case
@@ -743,9 +752,7 @@ extern GlobalData G;
 
 // The methodics of figure A.3 and equation A.2: approximate, a spectrum rated as one load of its
 // nominal load times the KA its levels give.
-inline bool ApproximateMethodics(int methodics) {
-    return methodics == kMethodicsFigA3 || methodics == kMethodicsEqA2;
-}
+inline bool ApproximateMethodics(int methodics) { return methodics == kMethodicsFigA3 || methodics == kMethodicsEqA2; }
 // A load spectrum whose stresses and lives follow from its damage sums (Miner or Haibach).
 inline bool SpectrumByDamage(const GlobalData& g) {
     return g.LoadInputMethod == kMultilevelLoading && g.CalcMethodics >= kMethodicsMiner;
@@ -754,6 +761,13 @@ inline bool SpectrumByDamage(const GlobalData& g) {
 // with the load factors that belong to them.
 inline bool RatedByEquivalentLoads(const GlobalData& g) {
     return g.LoadInputMethod != kOneLevelLoading && g.CalcMethodics >= kMethodicsMiner;
+}
+
+// KHbeta of the case is computed by method C: not where the equivalent loads are given with their
+// factors, nor where a spectrum by damage has its level factors typed.
+inline bool KHbetaByMethodC(const GlobalData& g) {
+    return g.KHbetaMethod == "ISO_C" && g.LoadInputMethod != kDirectEquivalentLoad &&
+           !(SpectrumByDamage(g) && g.SpectrumLevelsShown);
 }
 
 // The one text file through which the data file and the listings are written and read.
@@ -836,6 +850,9 @@ void SetEquivalentLoadFactorsToOne(GlobalData& g);
 // What the case holds of its own stays: the levels and equivalents of current service-life
 // results, and the level factors a spectrum shows.
 void SpreadDirectFactors(GlobalData& g);
+// Equivalent loads given directly are rated with the factors given with them and 1 for the others:
+// the equivalents of the factors not given are 1, a default of the mode and no input.
+void DeriveEquivalentLoadFactors(GlobalData& g);
 
 // Guarded trigonometry: an impossible argument (tan of pi/2, arccos or arcsin outside -1..1 or
 // NaN) shows "Invalid argument for ..., impossible gearing parameters" in a box captioned
@@ -870,7 +887,6 @@ void ComputeAllowableDeviations();
 //   NHstat1/2, NFstat1/2 as set by the    NLstatH1/2, NLstatF1/F2 (the material's static cycle numbers;
 //     materials window                      NHstat1/2, NFstat1/2 here are the computed static ends)
 //   qHpit1, qHpit2                        qH1knee, qH2knee
-//   EquivalentsShown                      EquivalentStressesCurrent
 //   ExpFormat3 ("#.###E+0;")              LargeNumberFormat
 //   ExpFormat1 ("#.#E+0;")                ExpFormat1
 //   KHEkv, KFEkv                          KHekv, KFekv

@@ -15,8 +15,8 @@ namespace karvelo {
 namespace {
 
 constexpr double GlobalData::*kEquivalentLoads[] = {&GlobalData::FtFe1, &GlobalData::FtHe1, &GlobalData::FtFe2,
-                                                     &GlobalData::FtHe2, &GlobalData::TFe1,  &GlobalData::THe1,
-                                                     &GlobalData::TFe2,  &GlobalData::THe2};
+                                                    &GlobalData::FtHe2, &GlobalData::TFe1,  &GlobalData::THe1,
+                                                    &GlobalData::TFe2,  &GlobalData::THe2};
 constexpr double GlobalData::*kEquivalentStresses[] = {&GlobalData::SigmaF1ekv, &GlobalData::SigmaH1ekv,
                                                        &GlobalData::SigmaF2ekv, &GlobalData::SigmaH2ekv};
 
@@ -47,35 +47,52 @@ std::string SpectrumResultsKey(const GlobalData& g, const std::string& inputs) {
 
 // The results of the spectrum stand for the inputs of the key.
 bool StandFor(const GlobalData& g, const std::string& inputs) {
-    return g.EquivalentStressesCurrent && !inputs.empty() && g.SpectrumResultsKey == SpectrumResultsKey(g, inputs);
+    return !inputs.empty() && g.SpectrumResultsKey == SpectrumResultsKey(g, inputs);
 }
 
 }  // namespace
 
-std::string CaseInputsKey(const GlobalData& g) {
+GlobalData InputsOf(const GlobalData& g) {
     GlobalData inputs = g;
     inputs.LifeValid = false;
     // Held in the file but derived: each level's KFbeta from its KHbeta, a deviation taken as the
     // tolerance of its grade from the grade and the gear.
     if (!inputs.KFbetaDirect) inputs.KFbetaLevel.Fill(0);
-    for (const auto& [tolerance, allowable] : {std::pair{inputs.fpr1Measured, &inputs.fp1}, std::pair{inputs.fpr2Measured, &inputs.fp2},
-                                             std::pair{inputs.ffalfa1Measured, &inputs.ffalfa1},
-                                             std::pair{inputs.ffalfa2Measured, &inputs.ffalfa2},
-                                             std::pair{inputs.fHbeta1Measured, &inputs.fHbeta1},
-                                             std::pair{inputs.fHbeta2Measured, &inputs.fHbeta2}})
+    for (const auto& [tolerance, allowable] :
+         {std::pair{inputs.fpr1Measured, &inputs.fp1}, std::pair{inputs.fpr2Measured, &inputs.fp2},
+          std::pair{inputs.ffalfa1Measured, &inputs.ffalfa1}, std::pair{inputs.ffalfa2Measured, &inputs.ffalfa2},
+          std::pair{inputs.fHbeta1Measured, &inputs.fHbeta1}, std::pair{inputs.fHbeta2Measured, &inputs.fHbeta2}})
         if (tolerance) *allowable = 0;
+    // Safety factors for a required life are the service life's results, not its requirements.
+    if (!inputs.LifeFromSafety) inputs.SF1life = inputs.SH1life = inputs.SF2life = inputs.SH2life = 1;
     if (inputs.LoadInputMethod == kMultilevelLoading) {
         WithdrawSpectrumResults(inputs);
         inputs.KA = 1;
         inputs.n1 = 1;  // the mean speed of the levels
     }
+    return inputs;
+}
+
+std::string CaseInputsKey(const GlobalData& g) {
     try {
         std::string key;
-        for (const std::string& line : ComposeDataFile(inputs)) key += line + '\n';
+        for (const std::string& line : ComposeDataFile(InputsOf(g))) key += line + '\n';
         return key;
     } catch (const std::exception&) {
         return {};
     }
+}
+
+CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, const std::string& date) {
+    BringDerivedIntoLine();
+    return WriteCaseFiles(chosenName, time, date);
+}
+
+void LoadCase(const std::string& fileName) {
+    ReadCaseFile(fileName);
+    DeriveLoadOfMode();
+    StampSpectrumResults(G);
+    if (G.LifeValid) StampServiceLives(G);
 }
 
 void ZeroEquivalentLoads() {
@@ -86,10 +103,7 @@ void ZeroEquivalentStresses() {
     for (double GlobalData::*x : kEquivalentStresses) G.*x = 0;
 }
 
-void StampSpectrumResults(GlobalData& g) {
-    g.SpectrumResultsKey = SpectrumResultsKey(g, CaseInputsKey(g));
-    g.EquivalentStressesCurrent = true;
-}
+void StampSpectrumResults(GlobalData& g) { g.SpectrumResultsKey = SpectrumResultsKey(g, CaseInputsKey(g)); }
 
 void StampServiceLives(GlobalData& g) { g.ServiceLivesKey = CaseInputsKey(g); }
 
@@ -99,6 +113,7 @@ void DeriveLoadOfMode() {
     GlobalData& g = G;
     if (NominalLoadIsInput(g)) DeriveNominalLoadPartner(g);
     if (SpectrumByDamage(g) || g.LoadInputMethod == kDirectEquivalentLoad) g.KA = 1;
+    if (g.LoadInputMethod == kDirectEquivalentLoad) DeriveEquivalentLoadFactors(g);
 }
 
 void DeriveSpectrumSpeed() {

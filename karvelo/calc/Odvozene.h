@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "karvelo/calc/Soubory.h"
+
 namespace karvelo {
 
 struct GlobalData;
@@ -17,6 +19,18 @@ struct GlobalData;
 // of a spectrum (its equivalent loads and stresses, level stresses, KA) and the service lives.
 // Empty when the case cannot be stored; an empty key is that of no result.
 std::string CaseInputsKey(const GlobalData& g);
+
+// The case as its inputs alone give it: every value derived from them (see GlobalData) at a value
+// of its own, so that two cases of the same inputs are the same.
+GlobalData InputsOf(const GlobalData& g);
+
+// Save data: what is derived brought into line (results the inputs no longer give are not saved
+// as theirs), then WriteCaseFiles.
+CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, const std::string& date);
+// Load data: ReadCaseFile; the results the file holds (equivalent loads and stresses, service
+// lives) are then the loaded inputs' own.  Withdrawing the shown results, the window refresh and
+// the spectrum window are the command's.
+void LoadCase(const std::string& fileName);
 
 // The eight equivalent loads of G 0 in both units; its four equivalent stresses 0.
 void ZeroEquivalentLoads();

@@ -68,6 +68,13 @@ void FollowContactCurve(ContactCurve c, double N) {
 
 }  // namespace
 
+double PermissibleContactStressAt(double N, double stat, double ref, double NHlim, double qH, double qHknee,
+                                  bool pitting) {
+    double SigmaHP = 0, ZN = 0, NHstat = 0, knee = 0;
+    FollowContactCurve({SigmaHP, ZN, NHstat, knee, stat, ref, NHlim, qH, qHknee, pitting}, N);
+    return SigmaHP;
+}
+
 bool DirectFactorsPositive(std::span<const DirectFactor> factors) {
     for (const DirectFactor& f : factors)
         if (f.given && !StopUnlessPositive(f.value, f.what)) return false;

@@ -152,6 +152,12 @@ void FollowBendingCurve(double N, double stat, double ref, double NFlim, double 
 
 double SlipLayerThickness(int gear) { return gear == 1 ? SlipLayer1 : SlipLayer2; }
 
+double PermissibleBendingStressAt(double N, double stat, double ref, double NFlim, double qF) {
+    double NFstat = 0, SigmaFP = 0, YN = 0;
+    FollowBendingCurve(N, stat, ref, NFlim, qF, NFstat, SigmaFP, YN);
+    return SigmaFP;
+}
+
 void SetStaticLifeFactorsYNT() {
     GlobalData& g = G;
     auto set = [](const std::string& code, double& YNT, double Rm, double SigmaFlim, double YST) {

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "karvelo/calc/Geometrie.h"
-#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Vypocty1.h"
 #include "runtime/FileNames.h"
 
@@ -57,12 +56,10 @@ std::string PartlySavedNote(const std::vector<std::string>& files, const std::ve
 
 }  // namespace
 
-CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, const std::string& date) {
+CaseFileNames WriteCaseFiles(const std::string& chosenName, const std::string& time, const std::string& date) {
     if (rt::ExtractFileName(chosenName).empty())
         throw CaseFileError(CaseFileError::Command::Save, "no file name chosen");
     const CaseFileNames names = DeriveCaseFileNames(chosenName);
-    // Results the inputs no longer give are not saved as theirs.
-    BringDerivedIntoLine();
     // A case that cannot be stored so that it loads again is refused before any file changes.
     try {
         ComposeDataFile();
@@ -83,7 +80,7 @@ CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, c
     return names;
 }
 
-void LoadCase(const std::string& fileName) {
+void ReadCaseFile(const std::string& fileName) {
     // What the file does not hold is as the program starts.
     GlobalData loaded = StartUpCase();
     CarryProgramState(loaded, G);
@@ -104,11 +101,6 @@ void LoadCase(const std::string& fileName) {
     if (!NominalLoadIsInput(loaded)) loaded.Ftjm = loaded.Tjm = 0;
     G = std::move(loaded);
     RefreshLoadedCase();
-    // The results the file holds (equivalent loads and stresses, service lives) are the loaded
-    // inputs' own.
-    DeriveLoadOfMode();
-    StampSpectrumResults(G);
-    if (G.LifeValid) StampServiceLives(G);
 }
 
 void RefreshLoadedCase() {

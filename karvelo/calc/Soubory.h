@@ -58,23 +58,22 @@ struct CaseFileNames {
 };
 CaseFileNames DeriveCaseFileNames(const std::string& chosenName);
 
-// Save data: checks that the case can be stored (every stored value finite, selectors and counts
-// in their ranges) before any file is written, then writes the input listing, the data file and
-// the results listing, in this order, through CaseFile, and puts the three in place together.
-// `time` and `date` are the texts of the listing headers (the current time and date as the
-// user's settings show them).  Throws CaseFileError (Save) at the first failure, with every
-// earlier file as it was (or, when not even that could be done, the box naming the files
-// replaced).
-CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, const std::string& date);
+// The files of Save data (SaveCase, which first brings what is derived into line): checks that the
+// case can be stored (every stored value finite, selectors and counts in their ranges) before any
+// file is written, then writes the input listing, the data file and the results listing, in this
+// order, through CaseFile, and puts the three in place together.  `time` and `date` are the texts
+// of the listing headers (the current time and date as the user's settings show them).  Throws
+// CaseFileError (Save) at the first failure, with every earlier file as it was (or, when not even
+// that could be done, the box naming the files replaced).
+CaseFileNames WriteCaseFiles(const std::string& chosenName, const std::string& time, const std::string& date);
 
-// Load data: reads the data file `fileName` through CaseFile into the case the program starts with
+// The reading of Load data (LoadCase, which then takes the file's results as the loaded inputs'
+// own): reads the data file `fileName` through CaseFile into the case the program starts with
 // (StartUpCase), with the program's and windows' own state of G (CarryProgramState), so that no
 // value the file does not hold is left from the case before; only when the whole file was good
-// and holds no value its window would refuse (FieldRefusing) it puts that case in G, its
-// equivalent loads and stresses current, and runs RefreshLoadedCase.
-// Throws CaseFileError (Load) and leaves G exactly as it was on any failure.  Withdrawing the
-// shown results, the window refresh and the spectrum window are the command's.
-void LoadCase(const std::string& fileName);
+// and holds no value its window would refuse (FieldRefusing) it puts that case in G and runs
+// RefreshLoadedCase.  Throws CaseFileError (Load) and leaves G exactly as it was on any failure.
+void ReadCaseFile(const std::string& fileName);
 
 // The recomputation that follows Load data (also when the open dialog was cancelled): alfawt from
 // the centre distance, the derived geometry and tip thicknesses with it, virtual numbers of teeth,

@@ -539,8 +539,8 @@ void WriteBending(rt::TextFile& out) {
     out.WriteLn(Pair(" SigmaF1max= ", Fixed(g.SigmaF1max, 6, 1), 11, "SigmaF2max= ", Fixed(g.SigmaF2max, 6, 1)));
     WriteOtherFactorsHeading(out);
     WriteFactorPair(out, " KF= ", g.KF, 20, "Kv= ", RatedFactor(g, &GlobalData::Kv));
-    WriteFactorPair(out, " KFalfa= ", RatedFactor(g, &GlobalData::KFalfa), 16, "KFbeta= ",
-                    RatedFactor(g, &GlobalData::KFbeta));
+    WriteFactorPair(out, " KFalfa= ", RatedFactor(g, &GlobalData::KFalfa), 16,
+                    "KFbeta= ", RatedFactor(g, &GlobalData::KFbeta));
     WriteFactorPair(out, " YDT= ", g.YDT, 19, "Ybeta= ", g.Ybeta);
     WriteFactorPair(out, " YF1= ", g.YF1, 19, "YF2= ", g.YF2);
     WriteFactorPair(out, " YS1= ", g.YS1, 19, "YS2= ", g.YS2);
@@ -563,8 +563,8 @@ void WriteContact(rt::TextFile& out) {
     out.WriteLn(Pair(" SigmaH1max= ", Fixed(g.SigmaH1max, 6, 1), 11, "SigmaH2max= ", Fixed(g.SigmaH2max, 6, 1)));
     WriteOtherFactorsHeading(out);
     WriteFactorPair(out, " KH= ", g.KH, 20, "Kv= ", RatedFactor(g, &GlobalData::Kv));
-    WriteFactorPair(out, " KHalfa= ", RatedFactor(g, &GlobalData::KHalfa), 16, "KHbeta= ",
-                    RatedFactor(g, &GlobalData::KHbeta));
+    WriteFactorPair(out, " KHalfa= ", RatedFactor(g, &GlobalData::KHalfa), 16,
+                    "KHbeta= ", RatedFactor(g, &GlobalData::KHbeta));
     out.WriteLn(" KA= " + Fixed(g.KA, 5, 3));
     WriteFactorPair(out, " Zepsilon= ", g.Zepsilon, 14, "Zbeta= ", g.Zbeta);
     out.WriteLn(Pair(" ZE= ", Fixed(g.ZE, 5, 1), 20, "ZH= ", Fixed(g.ZH, 5, 3)));

@@ -263,8 +263,19 @@ const LastSectionItem kLastSection[] = {
 };
 
 // The data file stores KHbeta (and sets position 31) when KHbeta was entered directly or the
-// method is "primo", the one method under which a reader takes KHbeta as entered.
+// method is "primo", which is KHbeta entered whatever the flag says.
 bool StoresKHbeta(const GlobalData& g) { return g.KHbetaDirect || g.KHbetaMethod == "primo"; }
+
+// Why a KHbeta way and the given flag at position 31 are no case of the KHbeta window, or "":
+// its ways are these three; "primo" is KHbeta given, method C one computed, and the contact
+// pattern either (an empty bcal field gives KHbeta 1, not given).
+std::string KHbetaWayRefused(const std::string& way, bool given) {
+    if (way != "primo" && way != "bcal" && way != "ISO_C")
+        return "KHbeta way \"" + way + "\", none of primo, bcal and ISO_C";
+    if (way == "primo" && !given) return "KHbeta way primo with KHbeta not given at position 31";
+    if (way == "ISO_C" && given) return "KHbeta way ISO_C with KHbeta given at position 31";
+    return {};
+}
 
 // Section I and the last-level stresses of section H have one row per level of a spectrum and
 // one otherwise, whatever LevelCount a one-level case still holds (the reader sets it to 1).
@@ -573,11 +584,15 @@ void WalkSections(Io& io, GlobalData& g) {
 
     // K. Face load factor method
     io.Text(g.KHbetaMethod);
-    if (reading) {
-        g.KHbetaMethod = ToShortString(g.KHbetaMethod);
-        g.KHbetaDirect = g.KHbetaMethod == "primo";
-        g.ShaftDataHeld = g.KHbetaMethod == "ISO_C";  // a method C case holds its shaft data
+    if (reading) g.KHbetaMethod = ToShortString(g.KHbetaMethod);
+    // The given flag is read as the file holds it; a way and flag no window gives are refused.
+    if (const std::string refused = KHbetaWayRefused(g.KHbetaMethod, khbetaStored); !refused.empty()) {
+        if constexpr (reading)
+            io.Fail("holds the " + refused);
+        else
+            throw rt::FileError("the case cannot be stored: " + refused);
     }
+    if (reading) g.ShaftDataHeld = g.KHbetaMethod == "ISO_C";  // a method C case holds its shaft data
     if (g.KHbetaMethod == "bcal") io.Bcal(g.bcal);
     if (g.KHbetaMethod == "ISO_C") {
         for (ShortString* s : {&g.KHbetaCalcVariant, &g.KHbetaCase2, &g.KHbetaCase, &g.ContactInfluence}) io.Text(*s);

@@ -189,19 +189,25 @@ bool ComputeToothFormFactor(const GearForMethodB& w) {
     return true;
 }
 
-// qs and YS of one gear.
-void ComputeStressCorrection(bool pinion, double sFn, double hFe, double rhoF, double& qs, double& YS) {
+// qs and, unless given, YS of one gear.  qs is the root's own (the notch sensitivity's stress
+// gradient takes it) whether YS is given or not; without a fillet radius there is none, and what
+// needs it, YS or a YdrelTref not given, is refused.
+void ComputeStressCorrection(bool pinion, bool ysGiven, bool ydrelTrefGiven, double sFn, double hFe, double rhoF,
+                             double& qs, double& YS) {
     const std::string gearNo = pinion ? "1" : "2";
     const std::string ys = "YS" + gearNo;
-    if (hFe == 0) {
+    if (!ysGiven && hFe == 0) {
         RefuseFactor("The bending moment arm hFe" + gearNo + " is zero.", ys);
         return;
     }
     if (rhoF == 0) {
-        RefuseFactor("The root fillet radius at the critical section is zero.", ys);
+        if (!ysGiven || !ydrelTrefGiven)
+            RefuseFactor("The root fillet radius at the critical section is zero.",
+                         ysGiven ? "YdrelT" + gearNo + "ref" : ys);
         return;
     }
     qs = sFn / (2 * rhoF);
+    if (ysGiven) return;
     const double L = sFn / hFe;
     const double k = L != 0 ? 1 / (1.21 + 2.3 / L) : 0.0;
     const double atOne = 1.2 + 0.13 * L;
@@ -396,12 +402,12 @@ void ComputeInternalRootSection2() { (void)InternalRootSection(); }
 
 void ComputeStressCorrectionFactor1() {
     GlobalData& g = G;
-    ComputeStressCorrection(true, g.sFn1, g.hFe1, g.rhoF1, g.qs1, g.YS1);
+    ComputeStressCorrection(true, g.YS1Direct, g.YdrelT1refDirect, g.sFn1, g.hFe1, g.rhoF1, g.qs1, g.YS1);
 }
 
 void ComputeStressCorrectionFactor2() {
     GlobalData& g = G;
-    ComputeStressCorrection(false, g.sFn2, g.hFe2, std::fabs(g.rhoF2), g.qs2, g.YS2);
+    ComputeStressCorrection(false, g.YS2Direct, g.YdrelT2refDirect, g.sFn2, g.hFe2, std::fabs(g.rhoF2), g.qs2, g.YS2);
 }
 
 void ComputeNotchFactorYSg1() {

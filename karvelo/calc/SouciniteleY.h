@@ -46,7 +46,7 @@ void ComputeToothFormFactor2();
 void ComputeInternalRootSection2();
 double EvaluateInternalRootEquation(double x);
 
-// qs and YS; a qs outside 1 <= qs < 8 stops with its message.
+// qs, also when YS is given, and YS unless given; a qs outside 1 <= qs < 8 stops YS with its message.
 void ComputeStressCorrectionFactor1();
 void ComputeStressCorrectionFactor2();
 

@@ -442,9 +442,9 @@ void ComputeBendingStress() {
     if (!g.ResumeCalculation) return;
     ComputeToothFormFactor2();
     if (!g.ResumeCalculation) return;
-    if (!g.YS1Direct) ComputeStressCorrectionFactor1();
+    ComputeStressCorrectionFactor1();
     if (!g.ResumeCalculation) return;
-    if (!g.YS2Direct) ComputeStressCorrectionFactor2();
+    ComputeStressCorrectionFactor2();
     if (!g.ResumeCalculation) return;
     if (!g.YSg1Direct) ComputeNotchFactorYSg1();
     if (!g.YSg2Direct) ComputeNotchFactorYSg2();
@@ -557,7 +557,7 @@ void RunCalculation() {
         // given directly is that of every level and stays the case's.
         g.Kv = g.KvEkv;
     }
-    if (g.KHbetaMethod == "ISO_C") ComputeKHbeta();
+    if (KHbetaByMethodC(g)) ComputeKHbeta();
     if (singleLoadFactors) ComputeKHalpha();
     if (!g.ResumeCalculation) return;
 

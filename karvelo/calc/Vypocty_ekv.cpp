@@ -1,9 +1,12 @@
 #include "karvelo/calc/Vypocty_ekv.h"
 
 #include <cmath>
+#include <limits>
 
 #include "karvelo/calc/Epsilon.h"
 #include "karvelo/calc/MaterialClasses.h"
+#include "karvelo/calc/Pripustna_napeti_dotyk.h"
+#include "karvelo/calc/Pripustna_napeti_ohyb.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
 #include "karvelo/calc/Vypocty1.h"
@@ -97,6 +100,35 @@ LifeCurve MinerCurve(const StressCaseData& c) {
     const double tolerance = c.wheel && c.contact ? 1e-7 : 1e-6;
     return {true, g.CaseSigmaLim, g.CaseNLim,     g.CaseExponent, g.CaseExponent2, c.pitting,
             c.sk, c.pk,           c.staticStress, c.staticCycles, tolerance};
+}
+
+// The permissible stress of the case at `cycles`, as the calculation rates the equivalent stress
+// against it: the case's S-N curve, the static strength where the most stressed level reaches it
+// (a case without its curve: the limit, as at the knee).
+double PermissibleStress(const StressCaseData& c, double cycles) {
+    const GlobalData& g = G;
+    if (!c.known) return g.CaseSigmaLim;
+    if (LargestLevelStress(g.CyclesLevel, g.LevelCount) >= c.staticStress) return c.staticStress;
+    if (c.contact)
+        return PermissibleContactStressAt(cycles, c.staticStress, g.CaseSigmaLim, g.CaseNLim, g.CaseExponent, c.pk,
+                                          c.pitting);
+    return PermissibleBendingStressAt(cycles, c.staticStress, g.CaseSigmaLim, g.CaseNLim, g.CaseExponent);
+}
+
+// Relative difference below which the margin of the equivalent stress and the service life's
+// factor agree: the service life's root search meets |1 - D| to 1e-6.
+constexpr double kMarginAgreement = 1e-6;
+
+// Miner's equivalent stress counts the levels that damage at the spectrum's own loads; a rise of
+// the loads brings in those just below the limit.  Where the factor on every level stress at which
+// the damage sum reaches 1 (the service life's, with its static limit) is the smaller, the
+// equivalent stress is the one that factor implies, rated at the knee.
+void LimitByServiceLife(const StressCaseData& c, double margin) {
+    GlobalData& g = G;
+    const double life = SpectrumSafetyFactor(MinerCurve(c), g.CyclesLevel, g.NLevel1, g.LevelCount);
+    if (!(life < margin * (1 - kMarginAgreement))) return;
+    g.CaseEquivalent = PermissibleStress(c, g.CaseNLim) / life;
+    g.CaseEquivalentCycles = g.CaseNLim;
 }
 
 // Damage of n cycles at stress s on the S-N segment through (sa, na) with exponent e.
@@ -522,12 +554,8 @@ void ComputeEquivalentStressMiner() {
     StoreLevelDamages(c, d);
     g.DamageSum = Sum(d, n);
     if (g.DamageSum == 0) {
-        // No level reaches the endurance limit: the margin is the factor by which every level
-        // stress can rise before the damage sum of the spectrum's own cycles reaches 1, set by the
-        // level with the least margin, each at its own cycles.  It is rated at the knee, where the
-        // permissible stress is the limit itself.
-        g.CaseEquivalent = slim / SpectrumSafetyFactor(MinerCurve(c), s, g.NLevel1, n);
-        g.CaseEquivalentCycles = nl;
+        // No level reaches the endurance limit: the equivalent stress has no margin of its own.
+        LimitByServiceLife(c, std::numeric_limits<double>::infinity());
         return;
     }
     if (m > n) m = n;
@@ -539,6 +567,7 @@ void ComputeEquivalentStressMiner() {
     }
     g.CaseEquivalentCycles = cycles;
     ApplyStaticLimit(c);
+    if (c.known) LimitByServiceLife(c, PermissibleStress(c, cycles) / g.CaseEquivalent);
 }
 
 void ComputeEquivalentStressHaibach() {

@@ -147,8 +147,6 @@ void TGeometrie_F::AfterCheck(int, FieldEvent) {
 }
 
 void TGeometrie_F::FormPaint() {
-    G.LifeValid = false;
-    G.EquivalentStressesCurrent = false;
     FillField(1, rt::Str(G.z1, 4, 1));
     FillField(2, rt::Str(G.z2, 4, 1));
     FillField(3, rt::Str(G.mn, 5, 3));

@@ -382,13 +382,15 @@ bool AllFinite(std::initializer_list<double> values) {
 
 std::string StressRatioText(double R, int decimals) { return rt::Str(R == 0 ? 0.0 : R, 5, decimals); }
 
+// A static limit not yet computed (0, as after Load data) judges no level.
 void CountStaticOverloads() {
     G.StaticOverloadCountF1 = G.StaticOverloadCountH1 = G.StaticOverloadCountF2 = G.StaticOverloadCountH2 = 0;
+    const auto over = [](double stress, double limit) { return limit > 0 && stress > limit; };
     for (int i = 1; i <= std::clamp<int>(G.LevelCount, 0, kMaxLevels); ++i) {
-        if (G.SigmaF1Level[i] > G.Sigmafpb1stat) ++G.StaticOverloadCountF1;
-        if (G.SigmaH1Level[i] > G.SigmaHP1stat) ++G.StaticOverloadCountH1;
-        if (G.SigmaF2Level[i] > G.Sigmafpb2stat) ++G.StaticOverloadCountF2;
-        if (G.SigmaH2Level[i] > G.SigmaHP2stat) ++G.StaticOverloadCountH2;
+        if (over(G.SigmaF1Level[i], G.Sigmafpb1stat)) ++G.StaticOverloadCountF1;
+        if (over(G.SigmaH1Level[i], G.SigmaHP1stat)) ++G.StaticOverloadCountH1;
+        if (over(G.SigmaF2Level[i], G.Sigmafpb2stat)) ++G.StaticOverloadCountF2;
+        if (over(G.SigmaH2Level[i], G.SigmaHP2stat)) ++G.StaticOverloadCountH2;
     }
 }
 

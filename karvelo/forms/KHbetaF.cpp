@@ -129,11 +129,9 @@ void TKHbeta_F::ShowStartingWay() {
     Label2->SetCaption("");
 }
 
-// Every opening puts the service-life results out of date and shows the stored way: a stored
+// Every opening shows the stored way: a stored
 // "ISO_C" opens the method C window again, unless the pair is internal (no method C for it).
 void TKHbeta_F::FormActivate() {
-    G.LifeValid = false;
-    G.EquivalentStressesCurrent = false;
     ClearPreviewFlags();  // a flag another window left set must not silence this window's checks
     // Method C is for an external pair only, also when the gearing came from a loaded file.
     CheckBox5->SetEnabled(G.GearingType == kExternalPair);
@@ -197,7 +195,6 @@ void TKHbeta_F::CheckBox2Click() {
         UncheckOthers(CheckBox2);
         Edit2->SetText(KHbetaText());
         G.KHbetaDirect = true;
-        G.SpectrumLevelsShown = true;
         InputWindow::FocusField(1);
     } else if (KHbetaChoice == 2) {
         ShowBcalField(false);
@@ -219,7 +216,6 @@ void TKHbeta_F::CheckBox3Click() {
         UncheckOthers(CheckBox3);
         Label2->SetCaption("");
         G.KHbetaDirect = true;
-        G.SpectrumLevelsShown = true;
         SetKHbetaForAllLevels(G.KHbeta);
         InputWindow::FocusField(2);
     } else if (KHbetaChoice == 3) {
@@ -253,7 +249,7 @@ void TKHbeta_F::CheckBox4Click() {
 void TKHbeta_F::CheckBox5Click() {
     if (CheckBox5->Checked()) {
         ResetKHbetaToOne();
-        G.LevelFactorsStale = true;
+        if (!(G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown)) G.LevelFactorsStale = true;
         KHbetaChoice = 5;
         G.KHbetaMethod = "ISO_C";
         ShowBcalField(false);
@@ -310,7 +306,6 @@ void TKHbeta_F::CheckInputBcal() {
         SetKHbetaForAllLevels(G.KHbeta);
         G.KHbetaDirect = true;
         G.KHbetaMethod = "bcal";
-        G.SpectrumLevelsShown = true;
     } else {
         G.KHbeta = 1;
         G.KHbetaDirect = false;
@@ -324,7 +319,6 @@ void TKHbeta_F::CheckInputKHbetaDirect() {
     if (CheckBox5->Checked()) return;
     G.KHbetaDirect = true;
     G.KHbetaMethod = "primo";
-    G.SpectrumLevelsShown = true;
     SetKHbetaForAllLevels(G.KHbeta);
 }
 

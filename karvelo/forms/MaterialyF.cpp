@@ -334,8 +334,6 @@ void TMaterialy_F::FormCreate() {
 }
 
 void TMaterialy_F::FormPaint() {
-    G.LifeValid = false;
-    G.EquivalentStressesCurrent = false;
     PaintGear(pinion_);
     PaintGear(wheel_);
     ShowQualityGrade();

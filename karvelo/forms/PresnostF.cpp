@@ -123,8 +123,6 @@ void TPresnost_F::AfterCheck(int, FieldEvent) { Repaint(); }
 // Each field shows the stored value; a deviation shows either its actual value (then "measured")
 // or the allowable one of its grade.
 void TPresnost_F::FormPaint() {
-    G.LifeValid = false;
-    G.EquivalentStressesCurrent = false;
     FillField(1, rt::Str(static_cast<long long>(G.IT1)));
     FillField(2, rt::Str(static_cast<long long>(G.IT2)));
     for (int n = 3; n <= 8; ++n) {

@@ -273,8 +273,6 @@ void TRozmery_F::FormCreate() {
 // dimensions).  A box the data has left is unchecked without undoing the data.
 void TRozmery_F::FormActivate() {
     ClearPreviewFlags();
-    G.LifeValid = false;
-    G.EquivalentStressesCurrent = false;
     ComputeContactRatios();
     ComputeToothDepthsAndRimLimits(G.dNa1, G.dNa2);
     ShowChecked(CB1, G.FullPinion);

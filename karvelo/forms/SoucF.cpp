@@ -167,8 +167,6 @@ void TSouc_F::FormCreate() {
 
 void TSouc_F::FormActivate() {
     GlobalData& g = G;
-    g.LifeValid = false;
-    g.EquivalentStressesCurrent = false;
     FillField(1, rt::Str(g.tg1, 5, 3));
     FillField(2, rt::Str(g.tg2, 5, 3));
     FillField(3, rt::Str(g.Rog1, 5, 3));
@@ -287,10 +285,7 @@ void TSouc_F::CheckInputGiven(const GivenFactor& f) {
     if (!given) value = 1;
     for (int j = 1; j <= kMaxLevels; ++j) (g.*f.levels)[j] = value;
     g.*f.equivalent = value;
-    if (given) {
-        if (f.value != &GD::KFalfa && f.value != &GD::KFbeta) g.SpectrumLevelsShown = true;
-        if (f.value == &GD::KHbeta) g.KHbetaMethod = "primo";
-    }
+    if (given && f.value == &GD::KHbeta) g.KHbetaMethod = "primo";
 }
 
 }  // namespace karvelo

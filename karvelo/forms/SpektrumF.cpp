@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Platnost.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
@@ -684,7 +685,14 @@ void TSpektrum_F::ComputeLevelFactorsOfCase(bool computeGiven) {
     ClearLevelValidityMarks();
     ComputeLevelFactors(Levels());
     ComputeLevelFactorProducts(G, Levels());
+    factorsFor_ = LevelFactorInputs();
     Repaint();
+}
+
+std::vector<double> TSpektrum_F::LevelFactorInputs() const {
+    std::vector<double> inputs;
+    for (int j = 1; j <= Levels(); ++j) inputs.insert(inputs.end(), {G.FtLevel[j], G.n1Level[j]});
+    return inputs;
 }
 
 // Every level's factors 1, given as a table; the factors of the case stay as they were.
@@ -781,14 +789,15 @@ void TSpektrum_F::FormActivate() {
         ComputeLevelForces();
         ComputeLevelFactorsOfCase(false);
     }
+    if (G.LoadInputMethod == kMultilevelLoading) ComputeLevelForces();
+    factorsFor_ = LevelFactorInputs();
 }
 
 void TSpektrum_F::FormPaint() {
     FillSpectrumTable();
     if (G.LoadInputMethod == kMultilevelLoading) FillFactorColumns();
     FillField(1, rt::Str(static_cast<long long>(G.LevelCount), 3));
-    if (ApproximateMethodics(G.CalcMethodics))
-        FillField(42, rt::Str(G.LoadAsForce ? G.Ftjm : G.Tjm, 7, 1));
+    if (ApproximateMethodics(G.CalcMethodics)) FillField(42, rt::Str(G.LoadAsForce ? G.Ftjm : G.Tjm, 7, 1));
     FillField(43, rt::Str(ReferenceOf(CurrentLoadMode() == LoadMode::LevelToMin), 7, 1));
     PaintBox1->Repaint();
 }
@@ -882,13 +891,13 @@ void TSpektrum_F::Button4Click() {
     g.Tjm = g.SavedTjm;
     g.SpectrumInCycles = g.SavedSpectrumInCycles;
     g.LoadAsForce = g.SavedLoadAsForce;
-    ZeroEquivalentLoads();
-    G.SpectrumResultsKey.clear();  // what the spectrum gave is withdrawn with its loads
-    ClearEquivalentLoadsGiven();
-    if (Zatizeni_F) {
-        Zatizeni_F->ClearEquivalentLoadFields();
-        Zatizeni_F->Repaint();
+    // The equivalents stand where the case given back is the one they were computed for.
+    BringDerivedIntoLine();
+    if (!SpectrumResultsStand(G)) {
+        ClearEquivalentLoadsGiven();
+        if (Zatizeni_F) Zatizeni_F->ClearEquivalentLoadFields();
     }
+    if (Zatizeni_F) Zatizeni_F->Repaint();
 }
 
 void TSpektrum_F::Button1Click() {
@@ -974,8 +983,7 @@ void TSpektrum_F::CheckInputLevelLoad() {
 void TSpektrum_F::CheckInputSpectrumNominalLoad() {
     double load = 0;
     if (!ParseNumber(load) || !(load > 0)) return Refuse("Invalid input");
-    if (ApproximateMethodics(G.CalcMethodics))
-        (G.LoadAsForce ? G.Ftjm : G.Tjm) = load;
+    if (ApproximateMethodics(G.CalcMethodics)) (G.LoadAsForce ? G.Ftjm : G.Tjm) = load;
 }
 
 void TSpektrum_F::CheckInputSpectrumReferenceLoad() {
@@ -1016,8 +1024,12 @@ void TSpektrum_F::AfterCheck(int n, FieldEvent) {
     const bool speed = n > kSpeed && n <= kSpeed + kMaxLevels;
     // Computed factors no longer match the levels: they stay out of view until computed again.
     if (load || n == 43 || speed) {
-        ClearFactorColumns();
-        if (!G.SpectrumLevelsShown) G.LevelFactorsStale = true;
+        const bool moved = LevelFactorInputs() != factorsFor_;
+        if (!G.SpectrumLevelsShown) G.LevelFactorsStale = moved;
+        if (moved)
+            ClearFactorColumns();
+        else
+            FillFactorColumns();
     }
     UpdateRatioButtons();
 }

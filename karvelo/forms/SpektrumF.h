@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/forms/InputWindow.h"
@@ -197,6 +198,9 @@ private:
     // stay exactly as entered.
     void RefreshSpectrumTotals();
 
+    // The level forces and speeds the factor columns were computed or shown for.
+    std::vector<double> LevelFactorInputs() const;
+    std::vector<double> factorsFor_;
     std::array<ui::Label*, 80> labels_{};  // Label<n>
     std::unique_ptr<ui::Bitmap> chart_;
     bool holdsRatios_ = false;

@@ -438,8 +438,7 @@ void TZatizeni_F::RadioButton5Click() { SwitchLoadMode(kDirectEquivalentLoad); }
 
 void TZatizeni_F::EnterOneLevel(int previous) {
     GlobalData& g = G;
-    const bool approximate =
-        previous == kMultilevelLoading && ApproximateMethodics(g.CalcMethodics);
+    const bool approximate = previous == kMultilevelLoading && ApproximateMethodics(g.CalcMethodics);
     const bool nominal = (g.LoadAsForce ? g.Ftjm : g.Tjm) > 0;
     if (approximate && nominal) {
         if (EquivalentLoadsStand(previous)) {
@@ -488,19 +487,22 @@ void TZatizeni_F::EnterOneLevel(int previous) {
 
 // The second and third given-flags belong to the pinion contact and wheel bending loads, as
 // their fields Edit23 and Edit24 set them.  A spectrum by Miner or Haibach takes the KA its
-// methodics box gives it: its levels are the actual loads.
+// methodics box gives it: its levels are the actual loads.  A new spectrum's level factors are
+// computed from the case's until a table is typed.
 void TZatizeni_F::EnterSpectrum() {
     GlobalData& g = G;
     g.LoadInputMethod = kMultilevelLoading;
+    g.SpectrumLevelsShown = false;
     if (g.CalcMethodics >= kMethodicsMiner) g.KA = 1;
     for (const EquivalentLoad& e : kEquivalentLoads)
         if (!(g.*e.given)) g.*e.force = g.*e.torque = 0;
     Button12->SetEnabled(true);
-    g.EquivalentStressesCurrent = false;
     ShowEquivalentStresses();
 }
 
-// The forces of the given equivalent loads; the nominal load is the case's and stays.
+// The forces of the given equivalent loads; the nominal load is the case's and stays, as do its
+// factors, their flags and the way of KHbeta: the factors not given are 1 only while the mode
+// lasts (DeriveLoadOfMode).
 void TZatizeni_F::EnterEquivalentLoads() {
     GlobalData& g = G;
     g.LoadInputMethod = kDirectEquivalentLoad;
@@ -509,9 +511,6 @@ void TZatizeni_F::EnterEquivalentLoads() {
     const double Ftjm = g.Ftjm, Tjm = g.Tjm;
     ComputeForcesFromTorques();
     g.Ftjm = Ftjm, g.Tjm = Tjm;
-    SetEquivalentLoadFactorsToOne(g);
-    g.KHbetaDirect = g.KHalfaDirect = g.KFalfaDirect = g.KFbetaDirect = g.KvDirect = true;
-    g.KHbetaMethod = "primo";  // KHbeta is given, as the data file then holds it
     Button12->SetEnabled(false);
 }
 
@@ -594,7 +593,6 @@ void TZatizeni_F::CheckBoxClick(int K) {
         if (other != K) boxes[other - kMethodicsFigA3]->SetChecked(false);
     ClearEquivalentLoadsGiven();
     SyncLoadingRadioButtons();
-    g.EquivalentStressesCurrent = false;
     ShowEquivalentStresses();
     Repaint();
     if (MainWindow().RepaintMainWindow) MainWindow().RepaintMainWindow();
@@ -613,7 +611,6 @@ void TZatizeni_F::Button13Click() {
 
 void TZatizeni_F::Button12Click() {
     GlobalData& g = G;
-    g.SpectrumLevelsShown = g.KHbetaDirect || g.KHalfaDirect || g.KFalfaDirect || g.KFbetaDirect || g.KvDirect;
     SaveSpectrumEscValues();
     Button4->SetEnabled(true);
     if (!Spektrum_F) return;
@@ -677,7 +674,7 @@ void TZatizeni_F::ShowEquivalentStresses() {
     GlobalData& g = G;
     const bool shown = g.CalcMethodics >= kMethodicsMiner;
     for (ui::Label* l : stressColumn_) l->SetVisible(shown);
-    if (!g.EquivalentStressesCurrent && !g.LifeFormActive) {
+    if (!SpectrumResultsStand(g) && !g.LifeFormActive) {
         ZeroEquivalentStresses();
         for (const EquivalentLoad& e : kEquivalentLoads)
             if (!(g.LoadInputMethod == kDirectEquivalentLoad && g.*e.given)) g.*e.force = g.*e.torque = 0;
@@ -686,7 +683,6 @@ void TZatizeni_F::ShowEquivalentStresses() {
             EquivalentLoadLabels[k]->SetCaption(rt::Str(LoadOf(kEquivalentLoads[k]), 1, 0));
         }
     }
-    g.EquivalentStressesCurrent = true;
 }
 
 void TZatizeni_F::CountLevelsOverStaticLimit() { CountStaticOverloads(); }

@@ -206,9 +206,10 @@ std::string TZivotnost_F::CalculationCaption() {
            (G.CalcMethodics == kMethodicsMiner ? " by Miner's hypothesis" : " by Haibach's hypothesis");
 }
 
-void TZivotnost_F::FieldEntered(int) {
-    if (G.LoadedFromFile == 0) G.LifeValid = false;
-    ClearServiceLifeResults();
+// The lives shown stand until an entry changes what they follow from.
+void TZivotnost_F::AfterCheck(int, FieldEvent) {
+    BringDerivedIntoLine();
+    if (!G.LifeValid) ClearServiceLifeResults();
 }
 
 void TZivotnost_F::ClearServiceLifeResults() {

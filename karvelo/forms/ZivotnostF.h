@@ -61,7 +61,7 @@ public:
     static std::string CalculationCaption();
 
 protected:
-    void FieldEntered(int n) override;
+    void AfterCheck(int n, FieldEvent how) override;
 
 private:
     void Back();

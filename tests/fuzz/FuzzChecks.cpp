@@ -12,6 +12,7 @@
 
 #include "karvelo/calc/Geometrie.h"
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/WindowHooks.h"

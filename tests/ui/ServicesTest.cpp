@@ -501,4 +501,30 @@ TEST(ProductionDialogs, PrintToPdfUnderARelativeNameWritesTheFileAskedAbout) {
     EXPECT_EQ(home.Snapshot(), homeBefore);
 }
 
+// Bitmap files chosen grey the file field; a relative name left there is still the working
+// folder's, and the printer keeps it so for the next print without a dialog.
+TEST(ProductionDialogs, RelativeNameUnderBitmapFilesStaysInTheWorkingFolder) {
+    test_support::ScratchDir work;
+    const QString oldDir = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(oldDir);
+        ui::ProductionPrinter().setOutputFileName(QString());
+        ui::ProductionPrinter().setOutputFormat(QPrinter::NativeFormat);
+    });
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(work.path.string())));
+    ui::ProductionPrinter().setOutputFileName(QString::fromStdString(work.File("table.pdf")));  // to a file
+    QTimer::singleShot(0, [] {
+        if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dlg->findChild<QCheckBox*>("PrintToFile")->setChecked(true);
+            dlg->findChild<QLineEdit*>("filename")->setText("bm.pdf");
+            dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    ui::PrintDialog d;
+    d.Options = ui::poPrintToFile;
+    ASSERT_TRUE(ui::ProductionServices().ExecutePrintDialog(d));
+    EXPECT_TRUE(d.PrintToFile);
+    EXPECT_EQ(ui::ProductionPrinter().outputFileName().toStdString(), work.File("bm.pdf"));
+}
+
 }  // namespace

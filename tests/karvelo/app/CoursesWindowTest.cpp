@@ -2,6 +2,7 @@
 // calculated as the main window calculates it.
 #include <QImage>
 
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/ProgramState.h"
 #include "karvelo/app/Prubehy.h"
 #include "karvelo/calc/Geometrie.h"
@@ -230,17 +231,17 @@ TEST_F(CoursesWindow, HaibachInTheChartWithdrawsTheMainResultsUnlessTheServiceLi
     EXPECT_EQ(win.Caption(), "Calculation of service life by Miner's hypothesis");
 }
 
-TEST_F(CoursesWindow, BackMarksTheEquivalentStressesCurrentEscDoesNot) {
+// The equivalents the chart computed stand for the inputs, left by Back or by Esc.
+TEST_F(CoursesWindow, TheChartsEquivalentsStandLeftByBackOrEsc) {
     CalculateSpectrum(kMethodicsHaibach);
-    G.EquivalentStressesCurrent = false;
     win.Show();
     ui::test::Esc();
     EXPECT_FALSE(win.Visible());
-    EXPECT_FALSE(G.EquivalentStressesCurrent);
+    EXPECT_TRUE(SpectrumResultsStand(G));
     win.Show();
     ui::test::Click(win.Button1);
     EXPECT_FALSE(win.Visible());
-    EXPECT_TRUE(G.EquivalentStressesCurrent);
+    EXPECT_TRUE(SpectrumResultsStand(G));
 }
 
 TEST_F(CoursesWindow, ShownModallyFromTheMainWindowAndClosedByBack) {
@@ -251,7 +252,7 @@ TEST_F(CoursesWindow, ShownModallyFromTheMainWindowAndClosedByBack) {
         ui::test::Click(w.Button1);
     });
     EXPECT_EQ(win.ShowModal(), ui::mrCancel);
-    EXPECT_TRUE(G.EquivalentStressesCurrent);
+    EXPECT_TRUE(SpectrumResultsStand(G));
 }
 
 TEST_F(CoursesWindow, ASpectrumThatCannotBeEvaluatedIsChartedAsItIs) {

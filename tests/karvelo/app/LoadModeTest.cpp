@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "KarveloFixture.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 
 namespace karvelo::test {
@@ -71,7 +72,6 @@ TEST_F(LoadModes, ASwitchAndBackWithNothingTypedLeavesTheCaseAndItsResults) {
     }
 }
 
-
 // What one level takes when it is chosen, over the paths a user takes to it.  A path is a list of
 // steps: "1" "2" "3" the mode radios, "ok" / "esc" / "factors" the spectrum window left with Ok,
 // Esc or after Compute factors with Esc, "miner" / "A3" a methodics box, "T" / "F" / "hours" the unit
@@ -86,7 +86,7 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
                                                       {"spectrum", "spectrum-then-one-level"},
                                                       {"uncalculated", "spectrum-then-one-level"},
                                                       {"direct", "direct-equivalent-loads"}};
-    // A spectrum file opens the spectrum window: Ok calculates it, Esc leaves it uncalculated.
+    // A spectrum file opens the spectrum window, left with Ok or Esc: its equivalents stand either way.
     const auto start = [&](const std::string& name) {
         SetUp(), Click(Form1->RadioButton2), Click(Form1->RadioButton1);
         if (name == "start") return;
@@ -121,9 +121,12 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
     };
     const auto outside = [](const std::string& s) {
         if (s == "b")
-            ui::test::QueueModal(Rozmery_F, [](ui::Form&) {
-                Put(Rozmery_F->Field(1), "300"), Put(Rozmery_F->Field(2), "300"), Click(Rozmery_F->Button1);
-            }), Click(Form1->Button4);
+            ui::test::QueueModal(Rozmery_F,
+                                 [](ui::Form&) {
+                                     Put(Rozmery_F->Field(1), "300"), Put(Rozmery_F->Field(2), "300"),
+                                         Click(Rozmery_F->Button1);
+                                 }),
+                Click(Form1->Button4);
         if (s == "life")
             ui::test::QueueModal(Zivotnost_F, [](ui::Form&) { Click(Zivotnost_F->Button2); }), Click(Form1->Button13);
         if (s == "calc") Click(Form1->Button8);
@@ -152,6 +155,9 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
         {"spectrum", {"3", "1"}, "44881.5", "spectrum", {"1"}},
         {"spectrum", {"3", "2", "1"}, "44881.5", "spectrum", {"1"}},
         {"spectrum", {"calc", "1"}, "44881.5", "spectrum", {"1"}},
+        {"spectrum", {"1", "2", "esc", "1"}, "44881.5", "spectrum", {"1"}},  // Esc changed nothing
+        {"uncalculated", {"1"}, "44881.5", "spectrum", {"1"}},               // the file's equivalents are its own
+        {"uncalculated", {"3", "T", "1"}, "", "spectrum", {"T", "1"}},
         {"direct", {"2", "1"}, "", "direct", {"1"}},
         // the case's own one-level load, KA and factors
         {"spectrum", {"1", "|", "2", "esc", "3", "1"}, "44881.5", "spectrum", {"1"}},
@@ -164,12 +170,9 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
         {"start", {"3", "2", "1"}, "2500.0", "start", {}},
         {"start", {"2", "factors", "1"}, "2500.0", "start", {}},
         // none: the case has no nominal load of its own
-        {"spectrum", {"1", "2", "esc", "1"}, "0.0", "", {}},  // the switch back gave the spectrum back
         {"spectrum", {"b", "1"}, "0.0", "", {}},
         {"spectrum", {"miner", "1"}, "0.0", "", {}},
         {"spectrum", {"A3", "1"}, "0.0", "", {}},
-        {"uncalculated", {"1"}, "0.0", "", {}},
-        {"uncalculated", {"3", "T", "1"}, "0.0", "", {}},
         {"direct", {"life", "life", "1"}, "0.0", "", {}},
     };
     const auto run = [&](const std::string& from, const std::vector<std::string>& path, std::string* T1) {
@@ -215,7 +218,6 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
     }
 }
 
-
 // One spectrum, one answer: the same three levels entered from a one-load case with KA 1.25, by
 // the mode radio with Haibach ticked or by the methodics boxes, give KA 1 (the levels are the
 // actual loads) and the same equivalent stress in the loading and the main window.  The lives of a
@@ -230,7 +232,8 @@ TEST_F(LoadModes, ASpectrumHasOneAnswerWhicheverPathEnteredIt) {
             const char* loads[] = {"50000", "40953", "30000"};
             const char* hours[] = {"1000", "50000", "124200"};
             for (int j = 0; j < 3; ++j)
-                Put(s.Field(TSpektrum_F::kLoad + 1 + j), loads[j]), Put(s.Field(TSpektrum_F::kCycles + 1 + j), hours[j]);
+                Put(s.Field(TSpektrum_F::kLoad + 1 + j), loads[j]),
+                    Put(s.Field(TSpektrum_F::kCycles + 1 + j), hours[j]);
             Click(s.Button6);
             Click(s.Button2);
         });
@@ -294,7 +297,9 @@ TEST_F(LoadModes, ResultsStandUntilTheirInputsChange) {
     };
     const ScratchDir dir;
     loadData(file);
-    ui::test::QueueModal(Zivotnost_F, [&](ui::Form&) { ok(Spektrum_F, Spektrum_F->Button2), Click(Zivotnost_F->Button1), Click(Zivotnost_F->Button2); });
+    ui::test::QueueModal(Zivotnost_F, [&](ui::Form&) {
+        ok(Spektrum_F, Spektrum_F->Button2), Click(Zivotnost_F->Button1), Click(Zivotnost_F->Button2);
+    });
     Click(Form1->Button13);
     Click(Form1->Button8);
     ASSERT_TRUE(G.LifeValid);

@@ -113,9 +113,9 @@ TEST_F(MethodCInputs, OneActionOpensTheAccuracyWindowOnceAtMost) {
     });
     Click(Form1->Button6);
     QueueModal(KHbeta_C, [](ui::Form&) { Click(KHbeta_C->Button5); });  // the shaft data it asks for
-    escAccuracy(), Click(Form1->Button8);  // Calculation
-    escAccuracy(), Click(Form1->Button5);  // Accuracy
-    EXPECT_EQ(Shown("Presnost_F"), 3);     // a window the script left open, or one more, fails the harness
+    escAccuracy(), Click(Form1->Button8);                               // Calculation
+    escAccuracy(), Click(Form1->Button5);                               // Accuracy
+    EXPECT_EQ(Shown("Presnost_F"), 3);  // a window the script left open, or one more, fails the harness
 }
 
 }  // namespace

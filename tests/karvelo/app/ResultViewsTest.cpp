@@ -1,5 +1,6 @@
 // The S-N chart and the damage table opened from the main window on the default spectrum.
 #include "KarveloFixture.h"
+#include "karvelo/calc/Odvozene.h"
 
 namespace karvelo::test {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(ResultViews, DrawResultsChartsTheSpectrumAndMinerThereWithdrawsTheResults
     });
     Click(Form1->Button14);
     EXPECT_TRUE(Withdrawn());
-    EXPECT_TRUE(G.EquivalentStressesCurrent);
+    EXPECT_TRUE(SpectrumResultsStand(G));
     EXPECT_TRUE(ui::test::Notices().notices.empty());
 }
 
@@ -60,7 +61,6 @@ TEST_F(ResultViews, DrawResultsOfOneLoadPreparesTheEquivalentLoads) {
     Click(Form1->Button14);
     EXPECT_EQ(G.TFe1, G.Tjm);
     EXPECT_EQ(G.SigmaF2ekv, G.SigmaF2);
-    EXPECT_FALSE(G.EquivalentStressesCurrent);
     EXPECT_TRUE(Form1->Button14->Visible());
 }
 

@@ -10,6 +10,7 @@
 
 #include "KarveloFixture.h"
 #include "karvelo/calc/Geometrie.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/forms/KHbetaC.h"
 #include "runtime/TextFile.h"
@@ -226,6 +227,17 @@ TEST_F(SaveLoad, ACaseReopensToTheSameResultsAndResavesIdentically) {
                      Click(KHbeta_C->Button5);
                  });
                  Click(KHbeta_F->CheckBox5);
+             });
+         }},
+        {"contact pattern, its field emptied: KHbeta 1 not given",
+         {},
+         [&] {
+             in(KHbeta_F, Form1->Button6, KHbeta_F->Button1, [] {
+                 Click(KHbeta_F->CheckBox2);
+                 Put(KHbeta_F->Edit1, "45");
+                 ui::test::TypeInto(KHbeta_F->Edit1, "");
+                 ui::test::Key(Qt::Key_Delete);
+                 ui::test::Enter();
              });
          }},
         {"other material after grey cast iron, its own contact curve, few cycles",
@@ -488,8 +500,8 @@ TEST_F(SaveLoad, ATipInsideTheBaseCircleIsReportedOnceByLoad) {
 }
 
 TEST_F(SaveLoad, LoadBringsBackTheCaseAndItsMethodAndHypothesis) {
-    Click(Form1->RadioButton4);  // method C
-    Click(Form1->RadioButton5);  // Miner
+    Click(Form1->RadioButton4);                                                   // method C
+    Click(Form1->RadioButton5);                                                   // Miner
     ui::test::QueueModal(KHbeta_C, [](ui::Form&) { Click(KHbeta_C->Button5); });  // its shaft data accepted
     CalculateAndSave(Path("c.PEV"));
     const double z1 = G.z1;

@@ -72,7 +72,11 @@ void InSpectrum(const Script& s) {
         G.LevelCount = 2;
         G.SpectrumX[1] = 1e5, G.SpectrumX[2] = 1e6;
         G.SpectrumY[1] = 500, G.SpectrumY[2] = 300;
-        QueueModal(Spektrum_F, [&](ui::Form&) { s(), Click(Spektrum_F->Button2); });
+        QueueModal(Spektrum_F, [&](ui::Form&) {
+            s();
+            if (G.LevelFactorsStale) Click(Spektrum_F->Button6);  // a level speed set behind the window
+            Click(Spektrum_F->Button2);
+        });
         Click(Zatizeni_F->Button12);
     });
 }

@@ -314,47 +314,56 @@ TEST_F(DataFileTest, OneLevelCaseHasOneLevel) {
     EXPECT_EQ(g.b2, 61);
 }
 
-TEST_F(DataFileTest, KHbetaGivenOnlyForTheWordPrimo) {
+// A KHbeta way no window gives, or a given flag (position 31) its way contradicts, is refused at
+// the way's line; the case in memory stays as it was.
+TEST_F(DataFileTest, KHbetaWayNoWindowGivesIsRefused) {
     Defaults(kExternalPair);
-    G.KHbeta = 1.35;
-    std::vector<std::string> lines = ComposeDataFile();
-    auto method = std::find(lines.begin(), lines.end(), "primo");
-    ASSERT_NE(method, lines.end());
-    for (const char* word : {"Primo", "primo "}) {
-        // Another spelling keeps the KHbeta line (position 31 says it is there) but not the flag.
-        *method = word;
-        GlobalData g = ReadBytes(Join(lines));
-        EXPECT_FALSE(g.KHbetaDirect) << word;
-        EXPECT_EQ(g.KHbeta, 1.35) << word;
-        EXPECT_EQ(g.KHbetaMethod, word);
+    Derive();
+    G.KHbeta = 1.6;
+    const std::vector<std::string> saved = ComposeDataFile();
+    const auto line = std::find(saved.begin(), saved.end(), "primo") - saved.begin();
+    const std::pair<const char*, char> refused[] = {{"prime", '1'}, {"Primo", '1'}, {"primo ", '1'},
+                                                    {"", '0'},      {"primo", '0'}, {"ISO_C", '1'}};
+    for (const auto& [way, given] : refused) {
+        std::vector<std::string> lines = saved;
+        lines[line] = way;
+        lines[1][30] = given;
+        Spit(Path("bad.PEV"), Join(lines));
+        const GlobalData before = G;
+        try {
+            LoadCase(Path("bad.PEV"));
+            ADD_FAILURE() << way << " loaded";
+        } catch (const CaseFileError& e) {
+            const std::string named =
+                "line " + std::to_string(line + 1) + " of " + Path("bad.PEV") + " holds the KHbeta way";
+            EXPECT_TRUE(std::string(e.what()).starts_with(named)) << e.what();
+        }
+        EXPECT_TRUE(G == before) << way;
     }
-    // "primo" with position 31 clear (KHbeta left to the calculation): no KHbeta line, flag set.
-    *method = "primo";
-    lines[1][30] = '0';
-    lines.pop_back();  // the KHbeta line
-    GlobalData g = ReadBytes(Join(lines));
-    EXPECT_TRUE(g.KHbetaDirect);
-    EXPECT_EQ(g.OilTemperature, 170);
 }
 
-TEST_F(DataFileTest, KHbetaFromTheContactPatternKeepsLaterValues) {
+// From the contact pattern KHbeta is given or, with the bcal field empty, not: the flag is read as
+// the file holds it, and the case read is saved as the same file.
+TEST_F(DataFileTest, KHbetaFromTheContactPatternKeepsItsGivenFlag) {
     Defaults(kExternalPair);
     G.KHbetaMethod = "bcal";
-    G.KHbetaDirect = true;  // as the KHbeta window leaves it
     G.bcal = 40;
-    G.KHbeta = 1.4;
     G.ZepsilonDirect = true;
     G.Zepsilon = 0.95;
-    const std::string first = DataFileBytes();
-    GlobalData g = ReadBytes(first);
-    EXPECT_EQ(g.KHbeta, 1.4);
-    EXPECT_EQ(g.Zepsilon, 0.95);
-    EXPECT_FALSE(g.KHbetaDirect);  // only "primo" marks KHbeta as given
-    // The refresh after loading checks the contact-pattern box, which marks KHbeta as given
-    // again; the next save then writes the same file.
-    G = g;
-    G.KHbetaDirect = true;
-    EXPECT_EQ(DataFileBytes(), first);
+    for (bool given : {true, false}) {
+        G.KHbeta = 1.4;
+        G.KHbetaDirect = given;
+        const std::string first = DataFileBytes();
+        G.KHbeta = 1.2;  // the case in memory before loading
+        GlobalData g = ReadBytes(first);
+        EXPECT_EQ(g.KHbetaDirect, given);
+        if (given) {
+            EXPECT_EQ(g.KHbeta, 1.4);
+        }
+        EXPECT_EQ(g.Zepsilon, 0.95);
+        G = g;
+        EXPECT_EQ(DataFileBytes(), first) << given;
+    }
 }
 
 TEST_F(DataFileTest, KHbetaStoredWhenTheMethodIsPrimo) {

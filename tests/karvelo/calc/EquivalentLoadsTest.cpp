@@ -140,9 +140,10 @@ TEST_F(EquivalentLoadsTest, UnitFactorsGiveForcesFromTheStressesAlone) {
                     1e-9 * G.FtFP2);
         EXPECT_NEAR(G.THP1, G.FtHP1 * G.d1 / 2000, 1e-9);  // torque entry: permissible torques too
         EXPECT_GT(G.SigmaH1ekv, 0);
-        // Level stresses ascending, equivalent stress between the extremes (or at the static limit).
+        // Level stresses ascending, equivalent stress between the extremes (or at the static limit);
+        // by Miner one whose levels' damage leaves a smaller margin is rated at the knee.
         EXPECT_LT(G.SigmaF1Level[1], G.SigmaF1Level[5]);
-        EXPECT_LE(G.SigmaF1ekv, G.SigmaF1Level[5]);
+        EXPECT_TRUE(G.SigmaF1ekv <= G.SigmaF1Level[5] || (methodics == kMethodicsMiner && G.NF1ekv == G.NFlim1));
         EXPECT_EQ(G.NLevel1[1], 100000);  // pinion cycles again
         EXPECT_EQ(G.StressCase, "PO");    // the default case, as before
     }

@@ -10,6 +10,7 @@
 
 #include "CoreFixture.h"
 #include "ScratchDir.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 
 namespace karvelo::test {

@@ -329,6 +329,39 @@ TEST_F(SaveLoadTest, ACaseCalculatesTheSameAgainAndFromItsFile) {
     EXPECT_EQ(Changed(loaded), std::vector<std::string>{});
 }
 
+// The wheel's qs is its root's own also with YS2 given (Ydrel T takes it), and the sharp-cut
+// internal wheel's qs of 17.7 allows no computed YS2: an internal Haibach spectrum with YS2 4.1
+// rates the same whether the refused Calculation came first or not, and from its data file.
+TEST_F(SaveLoadTest, GivenStressCorrectionFactorRatesWithTheRootsOwnQs) {
+    auto enter = [](bool refusedFirst) {
+        test::ResetProgramState();
+        Defaults(kInternalPair);
+        Derive();
+        G.LoadInputMethod = kMultilevelLoading;
+        G.CalcMethodics = kMethodicsHaibach;
+        for (int i = 1; i <= 5; ++i) G.n1Level[i] = G.n1;
+        G.LifeFormActive = G.LifeFromSafety = true;  // the service life window open: lives too
+        if (refusedFirst) {
+            EXPECT_FALSE(CalculateCase());
+        }
+        G.YS2Direct = true;
+        G.YS2 = 4.1;
+    };
+    auto rate = [] {
+        EXPECT_TRUE(CalculateCase());
+        return std::vector<double>{G.SF2, G.LF1, G.LF2};
+    };
+    enter(false);
+    const std::vector<double> typedFirst = rate();
+    enter(true);
+    EXPECT_EQ(rate(), typedFirst);
+    SaveCase(Path("case"), "t", "d");
+    test::ResetProgramState();
+    LoadCase(Path("case.PEV"));
+    G.LifeFormActive = true;
+    EXPECT_EQ(rate(), typedFirst);
+}
+
 // What a loaded and calculated case shows: its derived geometry after the load, whether it
 // calculated, its notices, its results (bits) and the three files of its Save data.
 struct CaseOutcome {

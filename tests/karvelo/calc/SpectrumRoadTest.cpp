@@ -8,6 +8,7 @@
 
 #include "CoreFixture.h"
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
@@ -209,12 +210,19 @@ TEST_F(SpectrumRoadTest, MinerSpectrumIsRatedLikeItsServiceLife) {
     // Across the knee the factor follows the load: contact stress by its square root.
     EXPECT_NEAR(topSH2[0] / topSH2[1], std::sqrt(56300 / 56000.0), 1e-3);
 
-    // The static strength judges the most stressed level, here the middle load.
+    // The static strength judges the most stressed level, here the middle load.  Its cycles, beyond
+    // the static range, take the damage sum to 1 at a smaller factor: the service life's, the
+    // equivalent stress the static strength over it, at the knee.
     ASSERT_TRUE(calculate(rows[1], 2.6));
     ASSERT_LT(G.SigmaH1Level[3], G.SigmaHP1stat);
     ASSERT_GE(G.SigmaH1Level[2], G.SigmaHP1stat);
-    EXPECT_EQ(G.SigmaH1ekv, G.SigmaH1Level[2]);
     EXPECT_EQ(G.SigmaHP1, G.SigmaHP1stat);
+    const GlobalData main = G;
+    G.LifeFormActive = G.LifeInHours = true;
+    ComputeServiceLife();
+    EXPECT_LT(G.SH1life, main.SigmaHP1stat / main.SigmaH1Level[2]);
+    EXPECT_NEAR(main.SH1, G.SH1life, 1e-9 * G.SH1life);
+    EXPECT_EQ(main.NH1ekv, main.NHlim1);
 }
 
 // One strength case of a calculated spectrum by Miner's rule, written out: level stresses
@@ -246,15 +254,17 @@ struct MinerCase {
         for (int i = 1; i <= levels; ++i) cycles += n[i];
         return Damage(k) > 0 ? cycles / Damage(k) : 1e15;
     }
-    // The main window: the stress doing the damage sum in the cycles of the damaging levels against
-    // the permissible stress at those cycles; without damage the service life's factor.
-    double Rating() const {
+    // The margin of the stress doing the damage sum in the cycles of the damaging levels against the
+    // permissible stress at those cycles; none without damage.
+    double Margin() const {
         double cycles = 0;
         for (int i = 1; i <= levels; ++i) cycles += s[i] >= ref ? n[i] : 0;
-        if (cycles == 0) return SafetyFactor();
+        if (cycles == 0) return INFINITY;
         const double equivalent = ref * std::pow(nl * Damage(1) / cycles, 1 / q);
         return std::min(stat, ref * std::max(1.0, std::pow(nl / cycles, 1 / q))) / equivalent;
     }
+    // The main window: that margin, at most the service life's factor.
+    double Rating() const { return std::min(Margin(), SafetyFactor()); }
 };
 
 TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
@@ -340,8 +350,8 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
                             main.*c.nl,      main.*c.q, main.*c.stat, main.*c.nstat};
                 for (int i = 1; i <= m.levels; ++i)
                     m.n[i] = main.NLevel1[i] * (c.wheel ? main.z1 / std::fabs(main.z2) : 1);
-                // Without damage the rating is the service life's search, to its tolerance.
-                const double tolerance = m.Damage(1) > 0 ? 1e-9 : 1e-6;
+                // Rated by the service life's search, to its tolerance.
+                const double tolerance = m.Margin() < m.SafetyFactor() ? 1e-9 : 1e-6;
                 EXPECT_NEAR(found[0], m.Rating(), tolerance * m.Rating()) << k;
                 EXPECT_NEAR(found[1], m.SafetyFactor(), 1e-6 * m.SafetyFactor()) << k;
                 EXPECT_NEAR(found[2], m.Life(c.required), 1e-5 * m.Life(c.required)) << k;

@@ -159,8 +159,10 @@ TEST_F(GeometryWindow, RefusalsShowTheirTextAndPutTheFocusBack) {
 // without a cause.  The focus stays on the typed text, and the case keeps what it had.
 TEST_F(GeometryWindow, AnEntryThatMakesTheGearImpossibleIsRefusedAtItsField) {
     const std::string arccos = "Invalid argument for arccosinus, impossible gearing parameters";
-    const std::string critical = "There is no solution - the sum of shifting coefficients x1+x2 is less than critical  ";
-    const std::string alfan = "Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal form.";
+    const std::string critical =
+        "There is no solution - the sum of shifting coefficients x1+x2 is less than critical  ";
+    const std::string alfan =
+        "Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal form.";
     const struct {
         int gearing;
         bool shifted;  // x1 = x2 = -0.6 typed before
@@ -366,7 +368,7 @@ TEST_F(GeometryWindow, GeometryPaintShowsTheCutterOnlyForAnInternalPairAndOkSets
     });
     G.LifeValid = true;
     EXPECT_EQ(w.ShowModal(), ui::mrOk);
-    EXPECT_FALSE(G.LifeValid);
+    EXPECT_TRUE(G.LifeValid);  // nothing typed: the lives stand where their key still does
     EXPECT_DOUBLE_EQ(G.sRmin1, (G.da1 - G.df1) / 4);
     G.GearingType = kInternalPair;
     ui::test::QueueModal(&w, [&](ui::Form&) {

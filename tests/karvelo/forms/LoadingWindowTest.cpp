@@ -60,14 +60,15 @@ TEST_F(LoadingWindow, MethodicsActAsOneChoiceAndOneLevelKeepsTheirHypothesis) {
         G.Tjm = 2500;
         G.TFe1 = 3000;
         Click(load.RadioButton3);
-        EXPECT_DOUBLE_EQ(G.Tjm, 2500);  // an approximate methodics keeps its nominal load
+        EXPECT_DOUBLE_EQ(G.Tjm, 2500);                // an approximate methodics keeps its nominal load
         EXPECT_EQ(G.CalcMethodics, kMethodicsMiner);  // eq. A2 is rated by Miner, in one level too
         EXPECT_FALSE(G.HypothesisHaibach);
         EXPECT_DOUBLE_EQ(G.TFe1, 0);
         Put(load.Field(7), "1.1");  // a one-level case of its own
-        Click(load.RadioButton5);   // direct input: Miner stays, the factors are 1
+        Click(load.RadioButton5);   // direct input: Miner stays, the factors not given are 1
         EXPECT_EQ(G.CalcMethodics, kMethodicsMiner);
-        EXPECT_TRUE(G.KvDirect);
+        EXPECT_FALSE(G.KvDirect);
+        EXPECT_EQ(G.KvEkv, 1);
         EXPECT_FALSE(load.CheckBox3->Visible());
         Click(load.Button14);  // no loads: refused
         EXPECT_EQ(Messages().back(), "All forces of the spectrum are not yet entered.");
@@ -157,7 +158,7 @@ TEST_F(LoadingWindow, TypedEquivalentLoadsSurviveAVisitToAnotherWindow) {
         for (int n = 22; n <= 25; ++n) Put(load.Field(n), std::to_string(100 * n));
         Click(load.Button14);
     });
-    G.EquivalentStressesCurrent = false;
+    G.SigmaHlim1 += 10;  // an input changed in another window
     InLoad([&] {
         EXPECT_EQ(G.TFe2, 2400);
         EXPECT_TRUE(G.EquivLoadGiven2);

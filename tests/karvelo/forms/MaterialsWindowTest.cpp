@@ -8,6 +8,7 @@
 
 #include "InputWindowFixture.h"
 #include "ScratchDir.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/forms/Materialy.h"
 #include "karvelo/forms/MaterialyF.h"
@@ -496,7 +497,8 @@ TEST_F(MaterialsWindow, DesignationIsStoredInTheFilesCodePage) {
 }
 
 // A pasted text is stored on one line, and every byte the field takes comes back from Save and
-// Load in every text item of the data file (the four of method C are stored with it only).
+// Load in every text item of the data file but the KHbeta way, which is one of the window's (the
+// four of method C are stored with it only).
 TEST_F(MaterialsWindow, PastedLinesAreOneLineAndEveryTextItemReadsBack) {
     test_support::ScratchDir dir;
     std::string bytes;  // code page 1250 but its five unassigned bytes
@@ -511,8 +513,9 @@ TEST_F(MaterialsWindow, PastedLinesAreOneLineAndEveryTextItemReadsBack) {
                                   &G.MaterialForm2,     &G.HardnessUnit1,  &G.HardnessUnit2, &G.QualityGrade1,
                                   &G.QualityGrade2,     &G.KHbetaCase2,    &G.KHbetaCase,    &G.ContactInfluence,
                                   &G.KHbetaCalcVariant, &G.MatDesignation2};
-    for (const std::string& method : {std::string("ISO_C"), bytes}) {
+    for (const std::string& method : {std::string("ISO_C"), std::string("primo")}) {
         for (std::string* t : texts) *t = t == texts[0] ? method : bytes;
+        G.KHbetaDirect = method == "primo";
         G.MatDesignation2 = "x\ny";  // a break that reached the case is written as a blank
         SaveCase(dir.File("texts"), "t", "d");
         for (std::string* t : texts) t->clear();
