@@ -69,9 +69,9 @@ constexpr bool kContactPatternFollowsTheFaceWidths = false;
 //  - "ISO  C" of an internal pair sets method C for KHbeta, which the KHbeta window makes a direct
 //    input as it opens;
 constexpr bool kInternalPairTakesNoMethodC = false;
-//  - a spectrum left for one level (its Ok in between) and taken again has one level, or has lost
-//    its typed level factors;
-constexpr bool kSpectrumKeptThroughOneLevel = false;
+//  - a spectrum left for another load mode (its Ok in between) and taken again has lost its typed
+//    level factors, and through one level its levels;
+constexpr bool kSpectrumKeptWhenTakenAgain = false;
 //  - Load data spreads the factors given directly over the levels, over those typed for a level;
 constexpr bool kLoadKeepsTypedLevelFactors = false;
 //  - the Calculation's check of the load takes equivalents that no longer stand as computed (the
@@ -727,7 +727,9 @@ private:
         ui::test::QueueFileName(name + ".VYS");
         Click(Form1->Button9);
         const Lines saved = SavedFiles().first;
+        const bool kept = keptFactors_;
         if (!Open(name + ".PEV", true)) return Fail("Load data refuses the file Save data wrote");
+        if (kept) keptFactors_ = true, typed_ = false;  // the file holds them as given
         const Lines again = SavedFiles().first;
         // The results computed again on loading may differ in their last digit.
         const auto same = [](const std::string& a, const std::string& b) {
@@ -1202,16 +1204,17 @@ private:
         if (detour_ && G.LoadInputMethod == detour_->mode && detour_->mode == kOneLevelLoading && typedInDetour_) {
             detour_.reset();  // one level takes the largest of the equivalent loads given
         } else if (detour_ && G.LoadInputMethod == detour_->mode) {
-            const std::string& then = detour_->inputs;
+            const bool table = kSpectrumKeptWhenTakenAgain || detour_->mode != kMultilevelLoading;
+            const std::string& then = table ? detour_->inputs : detour_->withoutTable;
+            const std::string now = table ? inputs : InputsOf(withdrawn, false);
             // An approximate methodics (position 6 of the flag line) made Miner or Haibach.
             const std::size_t at = then.find('\n') + 6;
-            const bool madeExact = at < then.size() && at < inputs.size() && then[at] <= '2' && inputs[at] > '2';
-            if (inputs != then && (kDirectModeGivesBackTheMethodics || !madeExact) &&
-                (kSpectrumKeptThroughOneLevel || !detour_->throughOneLevel))
-                Fail("a load mode switch and back changed an input, " + FirstDifference(then, inputs));
+            const bool madeExact = at < then.size() && at < now.size() && then[at] <= '2' && now[at] > '2';
+            if (now != then && (kDirectModeGivesBackTheMethodics || !madeExact) && (table || !detour_->throughOneLevel))
+                Fail("a load mode switch and back changed an input, " + FirstDifference(then, now));
             detour_.reset();
         } else if (!detour_ && !breaksDetour_ && !first && G.LoadInputMethod != mode_) {
-            detour_ = {mode_, inputs_, false};
+            detour_ = {mode_, inputs_, withoutTable_, false};
             typedInDetour_ = false;
         }
         if (detour_ && G.LoadInputMethod == kOneLevelLoading) detour_->throughOneLevel = true;
@@ -1221,6 +1224,7 @@ private:
         for (const auto& load : pending_) standing_.emplace(inputs, load);
         pending_.clear();
         inputs_ = inputs;
+        withoutTable_ = InputsOf(withdrawn, false);
         results_ = results;
         mode_ = G.LoadInputMethod;
         chose_ = exempt_ = breaksDetour_ = converts_ = false;
@@ -1253,12 +1257,12 @@ private:
     bool methodC_ = true;                      // the method C window is left with Ok
     int methodCStep_ = 0, mode_ = 0;
     struct Detour {
-        int mode;            // the load mode left
-        std::string inputs;  // the inputs then
+        int mode;                          // the load mode left
+        std::string inputs, withoutTable;  // the inputs then, and those without the level factors
         bool throughOneLevel;
     };
     std::optional<Detour> detour_;
-    std::string inputs_, results_;
+    std::string inputs_, withoutTable_, results_;
     std::vector<Replay> replays_;
     std::vector<std::pair<double, bool>> seenLoads_, pending_;      // loads and whether forces
     std::multimap<std::string, std::pair<double, bool>> standing_;  // equivalents by the inputs they stand for
