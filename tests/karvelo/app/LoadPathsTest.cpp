@@ -727,9 +727,9 @@ private:
         ui::test::QueueFileName(name + ".VYS");
         Click(Form1->Button9);
         const Lines saved = SavedFiles().first;
-        const bool kept = keptFactors_;
+        const bool kept = keptFactors_, typed = typed_;
         if (!Open(name + ".PEV", true)) return Fail("Load data refuses the file Save data wrote");
-        if (kept) keptFactors_ = true, typed_ = false;  // the file holds them as given
+        if (kept) keptFactors_ = true, typed_ = typed;  // the file holds those it kept as given
         const Lines again = SavedFiles().first;
         // The results computed again on loading may differ in their last digit.
         const auto same = [](const std::string& a, const std::string& b) {
