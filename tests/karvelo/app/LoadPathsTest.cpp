@@ -170,7 +170,7 @@ Walk Generate(unsigned seed) {
     };
     static const std::vector<Row> main = {
         Token(3, "calc"),
-        Token(1, "save"),
+        Token(2, "save"),
         {1,
          [](Rng& r, Walk& w) {
              w.push_back(r.Of({"miner", "haibach", "isoB", "isoC"}));
@@ -185,7 +185,7 @@ Walk Generate(unsigned seed) {
         Typed(1, "acc:", {"1", "2", "3", "4", "7", "8"}),
         Typed(1, "other:", {"13", "14", "15", "16", "9", "8", "11", "36", "25"}),
         Typed(2, "khb:", {"direct", "bcal", "arr", "C", "Cesc"}),
-        {1, [](Rng& r, Walk& w) { Session(r, w, "life[", life, 3, "]"); }},
+        {2, [](Rng& r, Walk& w) { Session(r, w, "life[", life, 3, "]"); }},
         {4, [](Rng& r, Walk& w) { Session(r, w, "load[", loading, 6, "]"); }},
     };
     Rng r(seed);
@@ -244,7 +244,18 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 // the inputs (the mean speed of a spectrum, KA and the results of a spectrum, the lives, the
 // per-level factors, and a value taken where none was given: an allowable deviation from the
 // grade, a helix modification amount and deformations of method C, the body of a full gear).
-enum class Item { Input, MeanSpeed, SpectrumKA, Equivalent, Stress, LevelStress, Life, LevelFactors, Taken };
+enum class Item {
+    Input,
+    OneLevelLoad,
+    MeanSpeed,
+    SpectrumKA,
+    Equivalent,
+    Stress,
+    LevelStress,
+    Life,
+    LevelFactors,
+    Taken
+};
 
 struct Layout {
     std::vector<Item> items;
@@ -277,7 +288,9 @@ Layout LayoutOf(const Lines& f) {
         levels = std::max(0, std::atoi(line(i).c_str()));
         mark(1 + std::size_t(levels), Item::Input);
     } else {
-        mark(l.mode == kOneLevelLoading ? 7 : 5, Item::Input);
+        if (l.mode == kOneLevelLoading) mark(1, Item::OneLevelLoad);  // the load, then n1, lives, R1, R2
+        mark(5, Item::Input);
+        if (l.mode == kOneLevelLoading) mark(1, Item::OneLevelLoad);  // KA
     }
     const bool damage = l.mode == kMultilevelLoading && l.methodics >= kMethodicsMiner;
     if (l.mode != kOneLevelLoading)
@@ -315,8 +328,8 @@ Layout LayoutOf(const Lines& f) {
 
 // The inputs a data file holds: its lines without those of derived values; the per-level factors
 // are inputs only where they were typed, and then without the KFbeta column that follows from
-// KHbeta unless KFbeta is given.
-std::string InputsOf(const Lines& f, bool typedFactors) {
+// KHbeta unless KFbeta is given; the load and KA of one level unless left out.
+std::string InputsOf(const Lines& f, bool typedFactors, bool oneLevelLoad = true) {
     const Layout l = LayoutOf(f);
     std::string text;
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -328,7 +341,8 @@ std::string InputsOf(const Lines& f, bool typedFactors) {
         const Item item = l.items[i];
         if (item == Item::LevelFactors && !typedFactors) continue;
         if (item == Item::LevelFactors && !l.Flag(f, 36)) s = s.substr(0, s.find_last_of(' '));
-        if (item == Item::Input || item == Item::LevelFactors) text += s + '\n';
+        if (item == Item::Input || item == Item::LevelFactors || (item == Item::OneLevelLoad && oneLevelLoad))
+            text += s + '\n';
     }
     return text;
 }
@@ -462,7 +476,7 @@ private:
     // What a case just started or loaded shows: its nominal load and KA.
     void Seen() {
         seenLoads_.clear();
-        SeeLoad(G.LoadAsForce ? G.Ftjm : G.Tjm);
+        if (NominalLoadIsInput(G)) SeeLoad(G.LoadAsForce ? G.Ftjm : G.Tjm);
         seenKA_ = {0, 1, G.KA};
         standing_.clear();
         pending_.clear();
@@ -967,7 +981,14 @@ private:
         if (loading && (n == 5 || n == 6 || n == 12 || n == 13 || n == 19 || n == 20)) x = -1.2 * u;
         if (loading && n == 7) x = 1 + u;
         if (!loading) x = n <= 4 ? 0.8 + u : n == 5 ? 300 + 2700 * u : -1.2 * u;
+        // An entry taken that changes the field's value (beyond its shown digits) is an input.
+        const std::string before = InputsOf(SavedFiles().second, typed_);
+        const unsigned long long said = rt::NoticesShown();
         Put(e, Number(x));
+        const bool taken = !kDirectModeKeepsTheEquivalentsItShows && n >= 22;  // kept out of the inputs
+        if (rt::NoticesShown() == said && !taken && std::fabs(x - now) > 0.01 * std::fabs(x) &&
+            InputsOf(SavedFiles().second, typed_) == before)
+            Fail("an entry taken changed no input");
         if (loading) SeeTyped();
     }
 
@@ -1013,11 +1034,20 @@ private:
                 Type(&s, TSpektrum_F::kSpeed + j, 100 + 2900 * std::fmod(u * j * 7.3, 1.0));
         if (t.rfind("nominal:", 0) == 0) Type(&s, 42, CaseLoad() * (0.6 + 0.8 * u));
         if (t.rfind("ref:", 0) == 0 && !s.RadioButton3->Checked()) Type(&s, 43, CaseLoad() * (0.8 + 0.6 * u));
-        if (t == "factors") {
+        if (t == "factors" && wide && s.Button6->Showing() && s.Button6->Enabled()) {
             // Computed factors replace typed ones and those the case gives directly (but KHbeta);
-            // on unchanged inputs nothing else.
-            chose_ = chose_ || typed_ || G.KHalfaDirect || G.KFalfaDirect || G.KvDirect;
-            if (wide && s.Button6->Showing() && s.Button6->Enabled()) Click(s.Button6), typed_ = keptFactors_ = false;
+            // on unchanged inputs nothing else, where the shaft data of method C are not taken.
+            const bool nothing = !typed_ && !keptFactors_ && !G.KHalfaDirect && !G.KFalfaDirect && !G.KvDirect &&
+                                 !s.HoldsRatios() && !forced_;
+            const std::string before = nothing ? InputsOf(SavedFiles().second, false) : "";
+            const bool chose = chose_;
+            chose_ = false;
+            Click(s.Button6);
+            typed_ = keptFactors_ = false;
+            if (nothing && !chose_ && InputsOf(SavedFiles().second, false) != before)
+                Fail("Compute factors on unchanged inputs changed an input, " +
+                     FirstDifference(before, InputsOf(SavedFiles().second, false)));
+            chose_ = chose || chose_ || !nothing;
         }
         if (t == "ones" && wide && s.Button5->Showing()) Click(s.Button5), typed_ = true;
         if (t.rfind("lfac:", 0) == 0 && wide) LevelFactor(t);
@@ -1199,14 +1229,14 @@ private:
             for (const char held : results_)
                 if (results.find(held) == std::string::npos)
                     Fail(std::string("a step that chose nothing withdrew a result on show: ") + Withdrawn(held));
-        // A load mode switch and back, with only the equivalent loads of the mode passed typed.
+        // A load mode switch and back, with only the equivalent loads of the mode passed typed (which
+        // one level then takes, with KA 1).
         if (breaksDetour_) detour_.reset();
-        if (detour_ && G.LoadInputMethod == detour_->mode && detour_->mode == kOneLevelLoading && typedInDetour_) {
-            detour_.reset();  // one level takes the largest of the equivalent loads given
-        } else if (detour_ && G.LoadInputMethod == detour_->mode) {
+        if (detour_ && G.LoadInputMethod == detour_->mode) {
             const bool table = kSpectrumKeptWhenTakenAgain || detour_->mode != kMultilevelLoading;
-            const std::string& then = table ? detour_->inputs : detour_->withoutTable;
-            const std::string now = table ? inputs : InputsOf(withdrawn, false);
+            const bool load = detour_->mode != kOneLevelLoading || !typedInDetour_;
+            const std::string then = InputsOf(detour_->file, table && detour_->typed, load);
+            const std::string now = InputsOf(withdrawn, table && typed_, load);
             // An approximate methodics (position 6 of the flag line) made Miner or Haibach.
             const std::size_t at = then.find('\n') + 6;
             const bool madeExact = at < then.size() && at < now.size() && then[at] <= '2' && now[at] > '2';
@@ -1214,7 +1244,7 @@ private:
                 Fail("a load mode switch and back changed an input, " + FirstDifference(then, now));
             detour_.reset();
         } else if (!detour_ && !breaksDetour_ && !first && G.LoadInputMethod != mode_) {
-            detour_ = {mode_, inputs_, withoutTable_, false};
+            detour_ = {mode_, file_, fileTyped_, false};
             typedInDetour_ = false;
         }
         if (detour_ && G.LoadInputMethod == kOneLevelLoading) detour_->throughOneLevel = true;
@@ -1224,7 +1254,8 @@ private:
         for (const auto& load : pending_) standing_.emplace(inputs, load);
         pending_.clear();
         inputs_ = inputs;
-        withoutTable_ = InputsOf(withdrawn, false);
+        file_ = withdrawn;
+        fileTyped_ = typed_;
         results_ = results;
         mode_ = G.LoadInputMethod;
         chose_ = exempt_ = breaksDetour_ = converts_ = false;
@@ -1257,12 +1288,14 @@ private:
     bool methodC_ = true;                      // the method C window is left with Ok
     int methodCStep_ = 0, mode_ = 0;
     struct Detour {
-        int mode;                          // the load mode left
-        std::string inputs, withoutTable;  // the inputs then, and those without the level factors
-        bool throughOneLevel;
+        int mode;    // the load mode left
+        Lines file;  // the data file then, its level factors typed or not
+        bool typed, throughOneLevel;
     };
     std::optional<Detour> detour_;
-    std::string inputs_, withoutTable_, results_;
+    std::string inputs_, results_;
+    Lines file_;  // the data file of the last step, its level factors typed or not
+    bool fileTyped_ = false;
     std::vector<Replay> replays_;
     std::vector<std::pair<double, bool>> seenLoads_, pending_;      // loads and whether forces
     std::multimap<std::string, std::pair<double, bool>> standing_;  // equivalents by the inputs they stand for
