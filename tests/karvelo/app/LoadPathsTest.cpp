@@ -17,9 +17,10 @@
 //  3. every Calculation shows what the same inputs, loaded without derived values in a fresh
 //     program, show; there a Miner spectrum's safety factors are never above those the service-life
 //     window gives for its own life, and equal to them in every case where no level damages.
-// A refusal is taken by the field it gives the focus to (or the window it opens), not by its text.
-// CI walks a fixed set of seeds; KARVELO_WALKS=n (from KARVELO_WALK_SEED, default 1) walks more.
-// A failing walk prints its seed, its steps and the fewest of them that still fail.
+// A refusal is taken by the control it gives the focus to, the window it opens, or the caption of
+// its box, never by its text.  Faults found that are not fixed yet are named below.  CI walks fixed
+// seeds in shards; KARVELO_WALKS=n (from KARVELO_WALK_SEED, default 1) walks more.  A failing walk
+// prints its seed, its steps and the fewest of them that still fail.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,9 +64,10 @@ constexpr bool kServiceLifeWindowKeepsTheEquivalents = false;
 //    modification amounts, the dimensions window the body of a full gear), which withdraws the
 //    spectrum's equivalents;
 constexpr bool kWindowsKeepValuesNobodyGave = false;
-//  - KHbeta from the contact pattern stays that of the face widths it was computed at, where Load
-//    data computes it at those the case has;
-constexpr bool kContactPatternFollowsTheFaceWidths = false;
+//  - KHbeta from the contact pattern is not derived again where what it comes from changes (the face
+//    widths; no pattern entered, its field disabled, leaves the levels the KHbeta they had), where
+//    Load data derives it from the case's face widths and gives it to the levels;
+constexpr bool kContactPatternDerivedAsLoaded = false;
 //  - "ISO  C" of an internal pair sets method C for KHbeta, which the KHbeta window makes a direct
 //    input as it opens;
 constexpr bool kInternalPairTakesNoMethodC = false;
@@ -584,7 +586,6 @@ private:
         typed_ = G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown;  // as the file holds them
         keptFactors_ = false;
         if (G.LoadInputMethod == kDirectEquivalentLoad) SeeEquivalents(seenLoads_);  // given in the file
-        contactWidths_ = {G.b1, G.b2};
         SeeEquivalents(pending_);
         return !refused;
     }
@@ -630,10 +631,7 @@ private:
         return (G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1) || keptFactors_ ||
                (typed_ && given && !kLoadKeepsTypedLevelFactors) || StaleContactPattern();
     }
-    bool StaleContactPattern() const {
-        return !kContactPatternFollowsTheFaceWidths && G.KHbetaMethod == "bcal" &&
-               contactWidths_ != std::pair{G.b1, G.b2};
-    }
+    bool StaleContactPattern() const { return !kContactPatternDerivedAsLoaded && G.KHbetaMethod == "bcal"; }
 
     // Invariants 1 and 3: the replay in the fresh program, which loads the file and derives the
     // rest itself.
@@ -820,9 +818,9 @@ private:
                 if (box->Enabled() && !box->Checked()) Click(box);
             };
             if (way == "direct") choose(k.CheckBox3), Type(&k, 2, 1 + 0.6 * u);
-            if (way == "bcal")
-                choose(k.CheckBox2), Type(&k, 1, std::round(std::min(G.b1, G.b2) * (3 + 10 * u)) / 10);  // as stored
-            contactWidths_ = {G.b1, G.b2};
+            if (way == "bcal") {  // a pattern up to the face width, to the tenth of a millimetre the file holds
+                choose(k.CheckBox2), Type(&k, 1, std::round(std::min(G.b1, G.b2) * (3 + 7 * u)) / 10);
+            }
             if (way == "arr" && !k.CheckBox4->Checked()) {
                 static const std::array<QPoint, 9> spots = {QPoint{46, 235}, {46, 317},  {96, 110},
                                                             {217, 110},      {332, 269}, {35, 66},
@@ -1275,17 +1273,16 @@ private:
     std::size_t at_ = 0;
     std::optional<std::string> fault_;
     bool forced_ = false, loadOk_ = true, choosing_ = false, hypothesis_ = false;
-    bool typed_ = false;                       // level factors typed (or all set to 1)
-    bool chose_ = false;                       // the step chose something
-    bool exempt_ = false;                      // the step's withdrawal is a fault not fixed yet
-    bool breaksDetour_ = false;                // the step is no part of a load mode switch and back
-    bool converts_ = false;                    // the step changes the units the case is held in, not the case
-    bool typedInDetour_ = false;               // equivalent loads typed since the load mode was left
-    bool lifeMadeSpectrum_ = false;            // the service-life window made a spectrum of a one-level case
-    bool lifeSession_ = false;                 // the step opened the service-life window
-    bool keptFactors_ = false;                 // the level factors it kept, rated as given
-    std::pair<double, double> contactWidths_;  // the face widths KHbeta from the contact pattern was computed at
-    bool methodC_ = true;                      // the method C window is left with Ok
+    bool typed_ = false;             // level factors typed (or all set to 1)
+    bool chose_ = false;             // the step chose something
+    bool exempt_ = false;            // the step's withdrawal is a fault not fixed yet
+    bool breaksDetour_ = false;      // the step is no part of a load mode switch and back
+    bool converts_ = false;          // the step changes the units the case is held in, not the case
+    bool typedInDetour_ = false;     // equivalent loads typed since the load mode was left
+    bool lifeMadeSpectrum_ = false;  // the service-life window made a spectrum of a one-level case
+    bool lifeSession_ = false;       // the step opened the service-life window
+    bool keptFactors_ = false;       // the level factors it kept, rated as given
+    bool methodC_ = true;            // the method C window is left with Ok
     int methodCStep_ = 0, mode_ = 0;
     struct Detour {
         int mode;    // the load mode left
@@ -1319,7 +1316,7 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                    "start:one load[ mode:2 box:2 spec[ levels:3 ]ok mode:1 ]",
                    "start:uncalculated load[ mode:3 ] load[ mode:2 spec[ factors ]ok ] calc",
                    "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc", "start:spectrum calc khb:direct:500 calc",
-                   "start:spectrum dims:0:200 isoC calc", "start:internal calc calc"}) {
+                   "start:spectrum load[ unit ] dims:0:200 isoC calc", "start:internal calc calc"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);
@@ -1331,7 +1328,7 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
 // KARVELO_WALK_SEED (default 1) in the first shard instead; with KARVELO_WALK_STOP set it stops at
 // the first that fails, unshortened.
 class SeededLoadPaths : public LoadPaths, public ::testing::WithParamInterface<unsigned> {};
-constexpr unsigned kShards = 4, kWalksPerShard = 10;
+constexpr unsigned kShards = 4, kWalksPerShard = 25;
 
 TEST_P(SeededLoadPaths, KeepWhatIsShownToTheInputsOnShow) {
     const char* many = std::getenv("KARVELO_WALKS");
