@@ -157,6 +157,7 @@ void TZivotnost_F::FormActivate() {
     // levels are the actual loads.
     if (g.LoadInputMethod == kOneLevelLoading) RememberOneLevelLoad(g);
     if (!SpectrumByDamage(g)) g.KA = 1;
+    if (g.LoadInputMethod != kMultilevelLoading) g.SpectrumLevelsShown = false;  // computed until typed
     g.LoadInputMethod = kMultilevelLoading;
     if (Zatizeni_F) Zatizeni_F->Panel2->Hide();
     const bool miner = g.CalcMethodics == kMethodicsEqA2 || g.CalcMethodics == kMethodicsMiner;
@@ -230,10 +231,6 @@ void TZivotnost_F::ClearServiceLifeResults() {
         Button4->SetEnabled(false);
         Label68->Show();
     }
-    if (g.LoadedFromFile != 0) return;
-    ZeroEquivalentLoads();
-    ClearEquivalentLoadsGiven();
-    ZeroEquivalentStresses();
 }
 
 void TZivotnost_F::UpdateStaticLimitWarning() {
