@@ -767,6 +767,13 @@ inline bool RatedByEquivalentLoads(const GlobalData& g) {
     return g.LoadInputMethod != kOneLevelLoading && g.CalcMethodics >= kMethodicsMiner;
 }
 
+// KHbeta from the contact pattern length bcal on the face width b: 1 without a pattern, 2 b / bcal
+// for a pattern up to the face width, bcal / (bcal - b/2) beyond it.
+inline double KHbetaFromContactPattern(double bcal, double b) {
+    if (bcal == 0) return 1;
+    return bcal > b ? bcal / (bcal - b / 2) : 2 * b / bcal;
+}
+
 // KHbeta of the case is computed by method C: not where the equivalent loads are given with their
 // factors, nor where a spectrum by damage has its level factors typed.
 inline bool KHbetaByMethodC(const GlobalData& g) {

@@ -113,6 +113,8 @@ void DeriveLoadOfMode() {
     GlobalData& g = G;
     if (NominalLoadIsInput(g)) DeriveNominalLoadPartner(g);
     if (SpectrumByDamage(g) || g.LoadInputMethod == kDirectEquivalentLoad) g.KA = 1;
+    // KHbeta from the contact pattern is that of the face width the case has now.
+    if (g.KHbetaMethod == "bcal" && g.KHbetaDirect && g.bcal > 0) g.KHbeta = KHbetaFromContactPattern(g.bcal, g.b);
     if (g.LoadInputMethod == kDirectEquivalentLoad) DeriveEquivalentLoadFactors(g);
 }
 

@@ -12,15 +12,7 @@ namespace karvelo {
 
 TKHbeta_F* KHbeta_F = nullptr;
 
-void ComputeKHbetaFromContactPattern() {
-    GlobalData& g = G;
-    if (g.bcal == 0)
-        g.KHbeta = 1;
-    else if (g.bcal > g.b)
-        g.KHbeta = g.bcal / (g.bcal - g.b / 2);
-    else
-        g.KHbeta = 2 * g.b / g.bcal;
-}
+void ComputeKHbetaFromContactPattern() { G.KHbeta = KHbetaFromContactPattern(G.bcal, G.b); }
 
 void ResetKHbetaToOne() {
     G.KHbetaPerm = 1;
