@@ -298,8 +298,8 @@ void TZivotnost_F::ChooseHypothesis(bool haibach) {
 void TZivotnost_F::CheckBox1Click() { ChooseHypothesis(false); }
 void TZivotnost_F::CheckBox2Click() { ChooseHypothesis(true); }
 
+// The spectrum window's Ok computes the lives afresh; its Esc leaves those that stand.
 void TZivotnost_F::Button1Click() {
-    G.LifeValid = false;
     SaveSpectrumEscValues();
     if (!Spektrum_F) return;
     Spektrum_F->SetCaption(CalculationCaption());
