@@ -3,6 +3,7 @@
 #include <string>
 
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Vypocty1.h"
 #include "karvelo/forms/KHbetaC.h"
 #include "karvelo/forms/PresnostF.h"
 #include "karvelo/forms/Schemata.h"
@@ -12,7 +13,10 @@ namespace karvelo {
 
 TKHbeta_F* KHbeta_F = nullptr;
 
-void ComputeKHbetaFromContactPattern() { G.KHbeta = KHbetaFromContactPattern(G.bcal, G.b); }
+void ComputeKHbetaFromContactPattern() {
+    ComputeEffectiveFaceWidths();
+    G.KHbeta = KHbetaFromContactPattern(G.bcal, G.b);
+}
 
 void ResetKHbetaToOne() {
     G.KHbetaPerm = 1;
