@@ -274,10 +274,13 @@ void TForm1::RadioButton4Click() {
     if (G.LoadInputMethod != kOneLevelLoading) Zatizeni_F->RadioButton3Click();
     G.MethodC = true;
     SetCaption(kCaptionMethodC);
-    G.KHbetaMethod = std::string("ISO_C");
-    G.KHbetaCalcVariant = std::string("a");
-    G.KHbetaDirect = false;
-    G.ControlPressed6 = true;
+    // KHbeta by method C is for an external pair; an internal one keeps the KHbeta it has.
+    if (G.GearingType == kExternalPair) {
+        G.KHbetaMethod = std::string("ISO_C");
+        G.KHbetaCalcVariant = std::string("a");
+        G.KHbetaDirect = false;
+        G.ControlPressed6 = true;
+    }
     Rozmery_F->Edit1->SetEnabled(true);
     Rozmery_F->Edit2->SetEnabled(true);
 }

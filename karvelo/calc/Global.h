@@ -740,6 +740,10 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     bool EquivLoadGiven1{}, EquivLoadGiven2{}, EquivLoadGiven3{}, EquivLoadGiven4{};  // equivalent load entered
     double ra0g{};             // edge radius of the grinding disk [mm]
     TOneLevelLoad OneLevel{};  // what the case last had as one-level loading
+    // The approximate methodics (figure A.3, equation A.2) a spectrum had as the case took direct
+    // equivalent loads, which rate it by Haibach or Miner; a spectrum taken again has it back.  0:
+    // none.  Not part of the data file.
+    std::int16_t SpectrumMethodicsLeft{};
     // KHbeta method C: s1, l1, dsh1 are the case's (taken by the method C window's Ok, or loaded with a
     // method C case); the data file holds them for a method C case
     bool ShaftDataHeld{};
@@ -761,6 +765,13 @@ inline bool SpectrumByDamage(const GlobalData& g) {
 // with the load factors that belong to them.
 inline bool RatedByEquivalentLoads(const GlobalData& g) {
     return g.LoadInputMethod != kOneLevelLoading && g.CalcMethodics >= kMethodicsMiner;
+}
+
+// KHbeta from the contact pattern length bcal on the face width b: 1 without a pattern, 2 b / bcal
+// for a pattern up to the face width, bcal / (bcal - b/2) beyond it.
+inline double KHbetaFromContactPattern(double bcal, double b) {
+    if (bcal == 0) return 1;
+    return bcal > b ? bcal / (bcal - b / 2) : 2 * b / bcal;
 }
 
 // KHbeta of the case is computed by method C: not where the equivalent loads are given with their

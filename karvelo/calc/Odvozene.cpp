@@ -8,6 +8,7 @@
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Soubory.h"
+#include "karvelo/calc/Vypocty1.h"
 #include "karvelo/calc/Vypocty_ekv.h"
 
 namespace karvelo {
@@ -113,6 +114,11 @@ void DeriveLoadOfMode() {
     GlobalData& g = G;
     if (NominalLoadIsInput(g)) DeriveNominalLoadPartner(g);
     if (SpectrumByDamage(g) || g.LoadInputMethod == kDirectEquivalentLoad) g.KA = 1;
+    // KHbeta from the contact pattern is that of the face width the case has now.
+    if (g.KHbetaMethod == "bcal" && g.KHbetaDirect && g.bcal > 0) {
+        ComputeEffectiveFaceWidths();
+        g.KHbeta = KHbetaFromContactPattern(g.bcal, g.b);
+    }
     if (g.LoadInputMethod == kDirectEquivalentLoad) DeriveEquivalentLoadFactors(g);
 }
 

@@ -47,12 +47,13 @@ bool SpectrumResultsStand(const GlobalData& g);
 // What the case (G) derives, brought into line with its inputs as they stand:
 // - the nominal load in the other unit, where the nominal load is an input;
 // - KA 1 where the load mode fixes it: a spectrum by Miner or Haibach (its levels are actual
-//   loads) and equivalent loads given;
+//   loads) and equivalent loads given, with the factors not given 1 for the latter;
+// - KHbeta from the contact pattern, on the face width as it is;
 // - the results of a spectrum that no longer stand: withdrawn (0, and KA 0 for the approximate
 //   methodics, whose KA is one of them);
 // - service lives that no longer stand: withdrawn (LifeValid false).
 void BringDerivedIntoLine();
-// The first two only: what a command that computes the results afresh takes.
+// The first three only: what a command that computes the results afresh takes.
 void DeriveLoadOfMode();
 // A spectrum runs at the mean speed of its levels (with their totals of cycles and hours); a
 // speed typed for all levels, which it equals but for rounding, stays as typed.  What a spectrum

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Vypocty1.h"
 #include "karvelo/forms/KHbetaC.h"
 #include "karvelo/forms/PresnostF.h"
 #include "karvelo/forms/Schemata.h"
@@ -13,13 +14,8 @@ namespace karvelo {
 TKHbeta_F* KHbeta_F = nullptr;
 
 void ComputeKHbetaFromContactPattern() {
-    GlobalData& g = G;
-    if (g.bcal == 0)
-        g.KHbeta = 1;
-    else if (g.bcal > g.b)
-        g.KHbeta = g.bcal / (g.bcal - g.b / 2);
-    else
-        g.KHbeta = 2 * g.b / g.bcal;
+    ComputeEffectiveFaceWidths();
+    G.KHbeta = KHbetaFromContactPattern(G.bcal, G.b);
 }
 
 void ResetKHbetaToOne() {

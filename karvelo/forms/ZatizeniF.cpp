@@ -492,6 +492,9 @@ void TZatizeni_F::EnterOneLevel(int previous) {
 void TZatizeni_F::EnterSpectrum() {
     GlobalData& g = G;
     g.LoadInputMethod = kMultilevelLoading;
+    if (g.SpectrumMethodicsLeft && g.HypothesisHaibach == HaibachMethodics(g.SpectrumMethodicsLeft))
+        g.CalcMethodics = g.SpectrumMethodicsLeft;
+    g.SpectrumMethodicsLeft = 0;
     g.SpectrumLevelsShown = false;
     if (g.CalcMethodics >= kMethodicsMiner) g.KA = 1;
     for (const EquivalentLoad& e : kEquivalentLoads)
@@ -500,14 +503,18 @@ void TZatizeni_F::EnterSpectrum() {
     ShowEquivalentStresses();
 }
 
-// The forces of the given equivalent loads; the nominal load is the case's and stays, as do its
-// factors, their flags and the way of KHbeta: the factors not given are 1 only while the mode
-// lasts (DeriveLoadOfMode).
+// The forces of the given equivalent loads, none but those typed; the nominal load is the case's
+// and stays, as do its factors, their flags and the way of KHbeta: the factors not given are 1
+// only while the mode lasts (DeriveLoadOfMode).
 void TZatizeni_F::EnterEquivalentLoads() {
     GlobalData& g = G;
     g.LoadInputMethod = kDirectEquivalentLoad;
-    if (g.CalcMethodics == kMethodicsFigA3) g.CalcMethodics = kMethodicsHaibach;
-    if (g.CalcMethodics == kMethodicsEqA2) g.CalcMethodics = kMethodicsMiner;
+    if (ApproximateMethodics(g.CalcMethodics)) {
+        g.SpectrumMethodicsLeft = g.CalcMethodics;
+        g.CalcMethodics = g.CalcMethodics == kMethodicsFigA3 ? kMethodicsHaibach : kMethodicsMiner;
+    }
+    for (const EquivalentLoad& e : kEquivalentLoads)
+        if (!(g.*e.given)) g.*e.force = g.*e.torque = 0;
     const double Ftjm = g.Ftjm, Tjm = g.Tjm;
     ComputeForcesFromTorques();
     g.Ftjm = Ftjm, g.Tjm = Tjm;
@@ -577,6 +584,7 @@ void TZatizeni_F::CheckBoxClick(int K) {
     if (!boxes[K - kMethodicsFigA3]->Checked()) return;
     const bool nominalWasInput = NominalLoadIsInput(g);
     g.CalcMethodics = static_cast<std::int16_t>(K);
+    g.SpectrumMethodicsLeft = 0;
     g.HypothesisHaibach = HaibachMethodics(K);
     if (!nominalWasInput && NominalLoadIsInput(g)) {
         // What the nominal load held was the calculation's work value, no input: the approximate

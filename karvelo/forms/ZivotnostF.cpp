@@ -157,6 +157,7 @@ void TZivotnost_F::FormActivate() {
     // levels are the actual loads.
     if (g.LoadInputMethod == kOneLevelLoading) RememberOneLevelLoad(g);
     if (!SpectrumByDamage(g)) g.KA = 1;
+    if (g.LoadInputMethod != kMultilevelLoading) g.SpectrumLevelsShown = false;  // computed until typed
     g.LoadInputMethod = kMultilevelLoading;
     if (Zatizeni_F) Zatizeni_F->Panel2->Hide();
     const bool miner = g.CalcMethodics == kMethodicsEqA2 || g.CalcMethodics == kMethodicsMiner;
@@ -230,10 +231,6 @@ void TZivotnost_F::ClearServiceLifeResults() {
         Button4->SetEnabled(false);
         Label68->Show();
     }
-    if (g.LoadedFromFile != 0) return;
-    ZeroEquivalentLoads();
-    ClearEquivalentLoadsGiven();
-    ZeroEquivalentStresses();
 }
 
 void TZivotnost_F::UpdateStaticLimitWarning() {
@@ -301,8 +298,8 @@ void TZivotnost_F::ChooseHypothesis(bool haibach) {
 void TZivotnost_F::CheckBox1Click() { ChooseHypothesis(false); }
 void TZivotnost_F::CheckBox2Click() { ChooseHypothesis(true); }
 
+// The spectrum window's Ok computes the lives afresh; its Esc leaves those that stand.
 void TZivotnost_F::Button1Click() {
-    G.LifeValid = false;
     SaveSpectrumEscValues();
     if (!Spektrum_F) return;
     Spektrum_F->SetCaption(CalculationCaption());
