@@ -48,34 +48,16 @@ using Lines = std::vector<std::string>;
 
 // Faults the walks find that are not fixed yet, each kept out of the judgement until it is (set
 // true once fixed):
-//  - the direct equivalent-load mode shows the equivalent loads a spectrum left, its Ok takes them,
-//    and its next opening withdraws them as never given;
-constexpr bool kDirectModeKeepsTheEquivalentsItShows = false;
-//  - the direct equivalent-load mode makes an approximate methodics Miner or Haibach, and a spectrum
-//    taken again keeps that;
-constexpr bool kDirectModeGivesBackTheMethodics = false;
-//  - the service-life window makes a spectrum of a one-level case with the level factors the case
-//    had (those of a start, all 1) rated as given;
-constexpr bool kServiceLifeSpectrumComputesItsFactors = false;
-//  - the service-life window, activated while its lives are not current, withdraws the
-//    equivalents;
-constexpr bool kServiceLifeWindowKeepsTheEquivalents = false;
 //  - an input window sets values nobody gave anew as it opens (the method C window its
 //    modification amounts, the dimensions window the body of a full gear), which withdraws the
 //    spectrum's equivalents;
 constexpr bool kWindowsKeepValuesNobodyGave = false;
-//  - KHbeta from the contact pattern is not derived again where what it comes from changes (the face
-//    widths; no pattern entered, its field disabled, leaves the levels the KHbeta they had), where
-//    Load data derives it from the case's face widths and gives it to the levels;
-constexpr bool kContactPatternDerivedAsLoaded = false;
-//  - "ISO  C" of an internal pair sets method C for KHbeta, which the KHbeta window makes a direct
-//    input as it opens;
-constexpr bool kInternalPairTakesNoMethodC = false;
+//  - the contact pattern way chosen without a pattern (its field stays disabled after "Internal")
+//    leaves the levels the KHbeta they had, where Load data gives them the way's;
+constexpr bool kContactPatternWithoutPatternGivesItsKHbeta = false;
 //  - a spectrum left for another load mode (its Ok in between) and taken again has lost its typed
 //    level factors, and through one level its levels;
 constexpr bool kSpectrumKeptWhenTakenAgain = false;
-//  - Load data spreads the factors given directly over the levels, over those typed for a level;
-constexpr bool kLoadKeepsTypedLevelFactors = false;
 //  - the Calculation's check of the load takes equivalents that no longer stand as computed (the
 //    Calculation then refuses for another reason than a fresh program, which asks for them).
 constexpr bool kCalculationAsksForEquivalentsThatNoLongerStand = false;
@@ -295,10 +277,7 @@ Layout LayoutOf(const Lines& f) {
         if (l.mode == kOneLevelLoading) mark(1, Item::OneLevelLoad);  // KA
     }
     const bool damage = l.mode == kMultilevelLoading && l.methodics >= kMethodicsMiner;
-    if (l.mode != kOneLevelLoading)
-        mark(4, l.mode == kMultilevelLoading            ? Item::Equivalent
-                : kDirectModeKeepsTheEquivalentsItShows ? Item::Input
-                                                        : Item::Taken);
+    if (l.mode != kOneLevelLoading) mark(4, l.mode == kMultilevelLoading ? Item::Equivalent : Item::Input);
     if (damage) mark(4, Item::Stress);
     if (damage || flag(65)) mark(4, Item::LevelStress);
     mark((flag(10) || flag(11)) + flag(12), Item::Input);  // the reference loads of the ratio modes
@@ -469,7 +448,7 @@ private:
         ui::test::SetUnqueuedModal([this](ui::Form& f) { Unforeseen(f); });
         Seen();
         hypothesis_ = G.HypothesisHaibach;
-        typed_ = chose_ = exempt_ = keptFactors_ = false;
+        typed_ = chose_ = exempt_ = false;
         detour_.reset();
         inputs_.clear();
         results_.clear();
@@ -511,12 +490,9 @@ private:
         const std::string kind = s.substr(0, s.find(':'));
         const bool life = s == "look:life" || s == "life[", methodC = G.KHbetaMethod == "ISO_C";
         chose_ = kind != "look" && kind != "save" && kind != "calc" && kind != "load[" && kind != "life[";
-        lifeMadeSpectrum_ = life && !SpectrumByDamage(G);  // the service life makes a spectrum of the load
-        chose_ = chose_ || lifeMadeSpectrum_ ||
-                 (s == "look:khb" && methodC && G.GearingType == kInternalPair && !kInternalPairTakesNoMethodC);
+        chose_ = chose_ || (life && !SpectrumByDamage(G));  // the service life makes a spectrum of the load
         exempt_ = !kWindowsKeepValuesNobodyGave &&
                   ((s == "look:khb" && methodC) || (s == "look:dims" && (G.FullPinion || G.FullWheel)));
-        lifeSession_ = life;
         breaksDetour_ = kind != "load[";
         if (kind == "start") Start(s.substr(6));
         if (s == "calc") Calculate();
@@ -559,7 +535,6 @@ private:
         if (s == "load[") Session(Zatizeni_F, Form1->Button3, [this](const std::string& t) { Loading(t); });
         if (s == "life[") Session(Zivotnost_F, Form1->Button13, [this](const std::string& t) { Life(t); });
         Check();
-        lifeMadeSpectrum_ = lifeSession_ = false;
     }
 
     void Start(const std::string& name) {
@@ -583,8 +558,7 @@ private:
         const bool refused =
             std::any_of(said.begin(), said.end(), [](const rt::Notice& n) { return n.caption == kLoadCaption; });
         Seen();
-        typed_ = G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown;  // as the file holds them
-        keptFactors_ = false;
+        typed_ = G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown;   // as the file holds them
         if (G.LoadInputMethod == kDirectEquivalentLoad) SeeEquivalents(seenLoads_);  // given in the file
         SeeEquivalents(pending_);
         return !refused;
@@ -627,11 +601,11 @@ private:
     // No replay where a fresh program cannot show the same: a spectrum of one level (Load data
     // makes it one level), and the faults not fixed yet.
     bool Unreplayable() const {
-        const bool given = G.KHbetaDirect || G.KHalfaDirect || G.KFalfaDirect || G.KvDirect || G.KFbetaDirect;
-        return (G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1) || keptFactors_ ||
-               (typed_ && given && !kLoadKeepsTypedLevelFactors) || StaleContactPattern();
+        return (G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1) || NoPattern();
     }
-    bool StaleContactPattern() const { return !kContactPatternDerivedAsLoaded && G.KHbetaMethod == "bcal"; }
+    bool NoPattern() const {
+        return !kContactPatternWithoutPatternGivesItsKHbeta && G.KHbetaMethod == "bcal" && G.bcal == 0;
+    }
 
     // Invariants 1 and 3: the replay in the fresh program, which loads the file and derives the
     // rest itself.
@@ -732,16 +706,14 @@ private:
     // which the spectrum window's Ok on loading makes one level.
     void SaveAndLoad() {
         if (!Form1->Button9->Enabled()) return;
-        const bool single = G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1, stale = StaleContactPattern();
+        const bool single = G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1, stale = NoPattern();
         chose_ = single || stale;
         const ScratchDir dir;
         const std::string name = (dir / "walk").string();
         ui::test::QueueFileName(name + ".VYS");
         Click(Form1->Button9);
         const Lines saved = SavedFiles().first;
-        const bool kept = keptFactors_, typed = typed_;
         if (!Open(name + ".PEV", true)) return Fail("Load data refuses the file Save data wrote");
-        if (kept) keptFactors_ = true, typed_ = typed;  // the file holds those it kept as given
         const Lines again = SavedFiles().first;
         // The results computed again on loading may differ in their last digit.
         const auto same = [](const std::string& a, const std::string& b) {
@@ -983,8 +955,7 @@ private:
         const std::string before = InputsOf(SavedFiles().second, typed_);
         const unsigned long long said = rt::NoticesShown();
         Put(e, Number(x));
-        const bool taken = !kDirectModeKeepsTheEquivalentsItShows && n >= 22;  // kept out of the inputs
-        if (rt::NoticesShown() == said && !taken && std::fabs(x - now) > 0.01 * std::fabs(x) &&
+        if (rt::NoticesShown() == said && std::fabs(x - now) > 0.01 * std::fabs(x) &&
             InputsOf(SavedFiles().second, typed_) == before)
             Fail("an entry taken changed no input");
         if (loading) SeeTyped();
@@ -1035,13 +1006,13 @@ private:
         if (t == "factors" && wide && s.Button6->Showing() && s.Button6->Enabled()) {
             // Computed factors replace typed ones and those the case gives directly (but KHbeta);
             // on unchanged inputs nothing else, where the shaft data of method C are not taken.
-            const bool nothing = !typed_ && !keptFactors_ && !G.KHalfaDirect && !G.KFalfaDirect && !G.KvDirect &&
-                                 !s.HoldsRatios() && !forced_;
+            const bool nothing =
+                !typed_ && !G.KHalfaDirect && !G.KFalfaDirect && !G.KvDirect && !s.HoldsRatios() && !forced_;
             const std::string before = nothing ? InputsOf(SavedFiles().second, false) : "";
             const bool chose = chose_;
             chose_ = false;
             Click(s.Button6);
-            typed_ = keptFactors_ = false;
+            typed_ = false;
             if (nothing && !chose_ && InputsOf(SavedFiles().second, false) != before)
                 Fail("Compute factors on unchanged inputs changed an input, " +
                      FirstDifference(before, InputsOf(SavedFiles().second, false)));
@@ -1191,8 +1162,10 @@ private:
         if (G.LoadInputMethod == kOneLevelLoading) {  // in the loading window or the main window
             const double load = G.LoadAsForce ? G.Ftjm : G.Tjm;
             const std::string where = w.Visible() ? "one level shows" : "the main window rates one level at";
-            std::vector<std::pair<double, bool>> standing = pending_;  // for the inputs before the step
-            for (auto [at, end] = standing_.equal_range(inputs_); at != end; ++at) standing.push_back(at->second);
+            // Those for the inputs before the step, or before a mode switch it takes back.
+            std::vector<std::pair<double, bool>> standing = pending_;
+            for (const std::string& inputs : {inputs_, detour_ ? detour_->inputs : inputs_})
+                for (auto [at, end] = standing_.equal_range(inputs); at != end; ++at) standing.push_back(at->second);
             if (load != 0 && !SeenLoad(load, seenLoads_) && !SeenLoad(load, standing))
                 Fail(where + " a load " + Number(load) + " no window showed as standing");
             if (std::find(seenKA_.begin(), seenKA_.end(), G.KA) == seenKA_.end())
@@ -1201,9 +1174,6 @@ private:
             SeeLoad(load), seenKA_.push_back(G.KA);  // the case's own from now on
         }
         TZivotnost_F& life = *Zivotnost_F;
-        keptFactors_ = keptFactors_ || (lifeMadeSpectrum_ && G.SpectrumLevelsShown && !typed_ &&
-                                        !kServiceLifeSpectrumComputesItsFactors);
-        exempt_ = exempt_ || (lifeSession_ && !G.LifeValid && !kServiceLifeWindowKeepsTheEquivalents);
         if (life.Visible() && !life.Label68->Visible()) Record(Replay::Life, Captions(LifeLabels()));
         Judge();
     }
@@ -1235,14 +1205,11 @@ private:
             const bool load = detour_->mode != kOneLevelLoading || !typedInDetour_;
             const std::string then = InputsOf(detour_->file, table && detour_->typed, load);
             const std::string now = InputsOf(withdrawn, table && typed_, load);
-            // An approximate methodics (position 6 of the flag line) made Miner or Haibach.
-            const std::size_t at = then.find('\n') + 6;
-            const bool madeExact = at < then.size() && at < now.size() && then[at] <= '2' && now[at] > '2';
-            if (now != then && (kDirectModeGivesBackTheMethodics || !madeExact) && (table || !detour_->throughOneLevel))
+            if (now != then && (table || !detour_->throughOneLevel))
                 Fail("a load mode switch and back changed an input, " + FirstDifference(then, now));
             detour_.reset();
         } else if (!detour_ && !breaksDetour_ && !first && G.LoadInputMethod != mode_) {
-            detour_ = {mode_, file_, fileTyped_, false};
+            detour_ = {mode_, file_, inputs_, fileTyped_, false};
             typedInDetour_ = false;
         }
         if (detour_ && G.LoadInputMethod == kOneLevelLoading) detour_->throughOneLevel = true;
@@ -1273,20 +1240,18 @@ private:
     std::size_t at_ = 0;
     std::optional<std::string> fault_;
     bool forced_ = false, loadOk_ = true, choosing_ = false, hypothesis_ = false;
-    bool typed_ = false;             // level factors typed (or all set to 1)
-    bool chose_ = false;             // the step chose something
-    bool exempt_ = false;            // the step's withdrawal is a fault not fixed yet
-    bool breaksDetour_ = false;      // the step is no part of a load mode switch and back
-    bool converts_ = false;          // the step changes the units the case is held in, not the case
-    bool typedInDetour_ = false;     // equivalent loads typed since the load mode was left
-    bool lifeMadeSpectrum_ = false;  // the service-life window made a spectrum of a one-level case
-    bool lifeSession_ = false;       // the step opened the service-life window
-    bool keptFactors_ = false;       // the level factors it kept, rated as given
-    bool methodC_ = true;            // the method C window is left with Ok
+    bool typed_ = false;          // level factors typed (or all set to 1)
+    bool chose_ = false;          // the step chose something
+    bool exempt_ = false;         // the step's withdrawal is a fault not fixed yet
+    bool breaksDetour_ = false;   // the step is no part of a load mode switch and back
+    bool converts_ = false;       // the step changes the units the case is held in, not the case
+    bool typedInDetour_ = false;  // equivalent loads typed since the load mode was left
+    bool methodC_ = true;         // the method C window is left with Ok
     int methodCStep_ = 0, mode_ = 0;
     struct Detour {
-        int mode;    // the load mode left
-        Lines file;  // the data file then, its level factors typed or not
+        int mode;            // the load mode left
+        Lines file;          // the data file then, its level factors typed or not
+        std::string inputs;  // the inputs then
         bool typed, throughOneLevel;
     };
     std::optional<Detour> detour_;
