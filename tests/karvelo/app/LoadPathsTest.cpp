@@ -600,9 +600,7 @@ private:
     }
     // No replay where a fresh program cannot show the same: a spectrum of one level (Load data
     // makes it one level), and the faults not fixed yet.
-    bool Unreplayable() const {
-        return (G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1) || NoPattern();
-    }
+    bool Unreplayable() const { return (G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1) || NoPattern(); }
     bool NoPattern() const {
         return !kContactPatternWithoutPatternGivesItsKHbeta && G.KHbetaMethod == "bcal" && G.bcal == 0;
     }
