@@ -110,8 +110,27 @@ void StampServiceLives(GlobalData& g) { g.ServiceLivesKey = CaseInputsKey(g); }
 
 bool SpectrumResultsStand(const GlobalData& g) { return StandFor(g, CaseInputsKey(g)); }
 
+void DeriveMethodCAmounts(GlobalData& g) {
+    const double tolerance = RoundTolerance(ComputeHelixSlopeTolerance(g.IT1, g.d1, g.b));
+    if (!g.cbetaDirect) g.cbeta = tolerance;
+    if (!g.cIDirect) {
+        g.cI = tolerance;
+        g.bred = 0.7 * g.b1;
+    }
+}
+
 void DeriveLoadOfMode() {
     GlobalData& g = G;
+    if (g.FullPinion && g.df1 > 0) {
+        g.sd1 = g.dh1 = g.bs1 = 0;
+        g.sR1 = g.df1 / 2;
+        g.PinionShrinkFitted = true;
+    }
+    if (g.FullWheel && g.df2 > 0) {
+        g.sd2 = g.dh2 = g.bs2 = 0;
+        g.sR2 = g.df2 / 2;
+    }
+    if (g.KHbetaMethod == "ISO_C") DeriveMethodCAmounts(g);
     if (NominalLoadIsInput(g)) DeriveNominalLoadPartner(g);
     if (SpectrumByDamage(g) || g.LoadInputMethod == kDirectEquivalentLoad) g.KA = 1;
     // KHbeta from the contact pattern is that of the face width the case has now.

@@ -49,12 +49,17 @@ bool SpectrumResultsStand(const GlobalData& g);
 // - KA 1 where the load mode fixes it: a spectrum by Miner or Haibach (its levels are actual
 //   loads) and equivalent loads given, with the factors not given 1 for the latter;
 // - KHbeta from the contact pattern, on the face width as it is;
+// - a full body's rim down to the axis (no web, hub or bore; a full pinion is shrink fitted) and
+//   the modification amounts of method C not entered, from the pinion's grade;
 // - the results of a spectrum that no longer stand: withdrawn (0, and KA 0 for the approximate
 //   methodics, whose KA is one of them);
 // - service lives that no longer stand: withdrawn (LifeValid false).
 void BringDerivedIntoLine();
-// The first three only: what a command that computes the results afresh takes.
+// The first four only: what a command that computes the results afresh takes.
 void DeriveLoadOfMode();
+// The modification amounts of method C not entered: the helix slope tolerance of the pinion's
+// grade, the relief over 0.7 b1.
+void DeriveMethodCAmounts(GlobalData& g);
 // A spectrum runs at the mean speed of its levels (with their totals of cycles and hours); a
 // speed typed for all levels, which it equals but for rounding, stays as typed.  What a spectrum
 // calculation takes; the speed and totals are one level's inputs otherwise, so a switch of the

@@ -120,25 +120,25 @@ double LevelForce(double load, bool force) { return force ? load : load * 2000 /
 
 void ComputeLevelFactors(int levels) {
     GlobalData& g = G;
+    // A factor given directly is that of every level, whatever the levels held before, and the
+    // factors computed after it (KHbeta at Kv, KHalpha at Kv and KHbeta) are computed with it.
+    const auto given = [&](bool GlobalData::*direct, double GlobalData::*value, TLevelArray GlobalData::*level) {
+        if (g.*direct)
+            for (int j = 1; j <= levels; ++j) (g.*level)[j] = g.*value;
+    };
     for (int j = 1; j <= levels; ++j) {
         if (g.MethodC)
             ComputeKvMethodCLevel(j);
         else
             ComputeKvMethodBLevel(j);
     }
+    given(&GlobalData::KvDirect, &GlobalData::Kv, &GlobalData::KvLevel);
     for (int j = 1; j <= levels; ++j) ComputeKHbetaLevel(j);
+    given(&GlobalData::KHbetaDirect, &GlobalData::KHbeta, &GlobalData::KHbetaLevel);
+    given(&GlobalData::KFbetaDirect, &GlobalData::KFbeta, &GlobalData::KFbetaLevel);
     for (int j = 1; j <= levels; ++j) ComputeKHalphaLevel(j);
-    // A factor given directly is that of every level, whatever the levels held before.
-    const std::pair<bool GlobalData::*, std::pair<double GlobalData::*, TLevelArray GlobalData::*>> given[] = {
-        {&GlobalData::KHbetaDirect, {&GlobalData::KHbeta, &GlobalData::KHbetaLevel}},
-        {&GlobalData::KHalfaDirect, {&GlobalData::KHalfa, &GlobalData::KHalfaLevel}},
-        {&GlobalData::KFalfaDirect, {&GlobalData::KFalfa, &GlobalData::KFalfaLevel}},
-        {&GlobalData::KFbetaDirect, {&GlobalData::KFbeta, &GlobalData::KFbetaLevel}},
-        {&GlobalData::KvDirect, {&GlobalData::Kv, &GlobalData::KvLevel}},
-    };
-    for (const auto& [direct, factor] : given)
-        if (g.*direct)
-            for (int j = 1; j <= levels; ++j) (g.*factor.second)[j] = g.*factor.first;
+    given(&GlobalData::KHalfaDirect, &GlobalData::KHalfa, &GlobalData::KHalfaLevel);
+    given(&GlobalData::KFalfaDirect, &GlobalData::KFalfa, &GlobalData::KFalfaLevel);
 }
 
 }  // namespace karvelo

@@ -8,6 +8,7 @@
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/KHbeta_vyp.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/WindowHooks.h"
 #include "karvelo/forms/KHbetaF.h"
 #include "runtime/NumText.h"
@@ -309,14 +310,7 @@ void TKHbeta_C::ApplyShrinkFitRule() {
 }
 
 // Amounts that were not entered: the helix slope tolerance of the pinion's grade.
-void TKHbeta_C::SetDefaultAmounts() {
-    const double tolerance = RoundTolerance(ComputeHelixSlopeTolerance(G.IT1, G.d1, G.b));
-    if (!G.cbetaDirect) G.cbeta = tolerance;
-    if (!G.cIDirect) {
-        G.cI = tolerance;
-        G.bred = 0.7 * G.b1;
-    }
-}
+void TKHbeta_C::SetDefaultAmounts() { DeriveMethodCAmounts(G); }
 
 void TKHbeta_C::ShowAmounts() {
     FillField(4, Amount(G.HelixModification == kEndRelief ? G.cI : G.cbeta));

@@ -187,10 +187,12 @@ void TKHbeta_F::CheckBox2Click() {
         ShowBcalField(true);
         Edit2->SetEnabled(false);
         Label2->SetCaption("");
-        ComputeKHbetaFromContactPattern();
         UncheckOthers(CheckBox2);
+        // The way shown is the case's; what the levels hold changes only with a pattern typed.
+        ComputeKHbetaFromContactPattern();
+        G.KHbetaDirect = G.bcal != 0;
+        if (!G.KHbetaDirect) G.KHbeta = 1;
         Edit2->SetText(KHbetaText());
-        G.KHbetaDirect = true;
         InputWindow::FocusField(1);
     } else if (KHbetaChoice == 2) {
         ShowBcalField(false);

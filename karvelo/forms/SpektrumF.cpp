@@ -678,8 +678,9 @@ void TSpektrum_F::ComputeLevelFactorsOfCase(bool computeGiven) {
     if (methodC && !TakeShaftData()) return;
     const win::AccuracyWindowScope once(win::AccuracyRequests::Once);
     if (computeGiven) g.KHalfaDirect = g.KFalfaDirect = g.KvDirect = false;
-    g.KHbetaDirect = !methodC;
-    if (!methodC) SetKHbetaForAllLevels(g.KHbeta);
+    // KHbeta of the levels is the one given, or computed (method C, a contact pattern not typed).
+    if (methodC) g.KHbetaDirect = false;
+    if (g.KHbetaDirect) SetKHbetaForAllLevels(g.KHbeta);
     g.SpectrumLevelsShown = false;
     g.LevelFactorsStale = false;
     ClearLevelValidityMarks();

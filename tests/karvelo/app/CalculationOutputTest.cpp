@@ -56,6 +56,7 @@ TEST_F(CalculationOutput, SpectrumCaseWithServiceLifeListings) {
     G.SF1life = G.SF2life = 1.4;
     G.SH1life = G.SH2life = 1.0;
     G.LifeFormActive = true;
+    DeriveLoadOfMode();  // as the service-life window's activation
     PrepareSpectrumLevels();
     EvaluateSpectrum();
     G.LifeFormActive = false;

@@ -30,14 +30,14 @@ TEST_F(Calculation, DefaultCaseShowsItsResults) {
     EXPECT_TRUE(Form1->Button16->Visible());  // the velocity scope of Kv by method B is left
     EXPECT_FALSE(Havarie_->Visible());
 
-    EXPECT_EQ(Text("Label19"), "1996.8");
-    EXPECT_EQ(Text("Label24"), "1879.7");
+    EXPECT_EQ(Text("Label19"), "1997.0");
+    EXPECT_EQ(Text("Label24"), "1879.8");
     EXPECT_EQ(Text("Label39"), "1403.3");
     EXPECT_EQ(Text("Label44"), "1466.8");
     EXPECT_EQ(Text("Label97"), "0.703");
     EXPECT_EQ(Text("Label101"), "0.780");
-    EXPECT_EQ(Text("Label9"), " 771.3");
-    EXPECT_EQ(Text("Label14"), " 728.7");
+    EXPECT_EQ(Text("Label9"), " 771.4");
+    EXPECT_EQ(Text("Label14"), " 728.8");
     EXPECT_EQ(Text("Label29"), " 768.5");
     EXPECT_EQ(Text("Label34"), " 781.9");
     EXPECT_EQ(Text("Label89"), "0.996");
@@ -73,7 +73,7 @@ TEST_F(Calculation, DefaultCaseShowsItsResults) {
 TEST_F(Calculation, StoppedCalculationWithdrawsTheResultsAndStillOpensTheDamagesNotice) {
     Click(Form1->Button8);
     ASSERT_TRUE(Form1->Button9->Enabled());
-    G.sR1 = 0;
+    G.FullPinion = false, G.sR1 = 0;  // a full pinion has its rim to the axis
     G.StaticOverloadCountF1 = 2;
     G.StaticOverloadCountH2 = 1;
     ui::test::QueueModalResult(Rozmery_F, ui::mrOk);
@@ -90,7 +90,7 @@ TEST_F(Calculation, StoppedCalculationWithdrawsTheResultsAndStillOpensTheDamages
 }
 
 TEST_F(Calculation, ThinRimAnsweredWithNewEntryStopsAndOpensTheDimensions) {
-    G.sR1 = 0.3 * (G.da1 - G.df1) / 2;  // sR1 / ht1 below 0.5
+    G.FullPinion = false, G.sR1 = 0.3 * (G.da1 - G.df1) / 2;  // sR1 / ht1 below 0.5
     ui::test::QueueModal(Hlaseni_, [](ui::Form&) { ui::test::Esc(); });
     ui::test::QueueModalResult(Rozmery_F, ui::mrOk);
     Click(Form1->Button8);

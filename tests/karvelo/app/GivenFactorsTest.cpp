@@ -81,6 +81,18 @@ TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
              Rating();
              GiveKHbeta("1.3");
          }},
+        // Miner, level factors set to 1, given up through the equivalent loads, and the spectrum
+        // taken again without its window: the levels' KHalpha are those of the KHbeta given.
+        {"KHbeta given, level factors 1 given up", [] { GiveKHbeta("1.3"), Click(Form1->RadioButton5); },
+         [&] {
+             GiveKHbeta("1.3"), Click(Form1->RadioButton5);
+             InLoading([] { EnterSpectrum([] { Click(Spektrum_F->Button5); }); });
+             InLoading([] {
+                 Click(Zatizeni_F->RadioButton5);
+                 for (int n = 22; n <= 25; ++n) Put(Zatizeni_F->Field(n), "40000");
+             });
+             InLoading([] { Click(Zatizeni_F->RadioButton4); });
+         }},
     };
     for (const Path& p : paths) {
         SCOPED_TRACE(p.name);

@@ -48,16 +48,6 @@ using Lines = std::vector<std::string>;
 
 // Faults the walks find that are not fixed yet, each kept out of the judgement until it is (set
 // true once fixed):
-//  - an input window sets values nobody gave anew as it opens (the method C window its
-//    modification amounts, the dimensions window the body of a full gear), which withdraws the
-//    spectrum's equivalents;
-constexpr bool kWindowsKeepValuesNobodyGave = false;
-//  - the contact pattern way chosen without a pattern (its field stays disabled after "Internal")
-//    leaves the levels the KHbeta they had, where Load data gives them the way's;
-constexpr bool kContactPatternWithoutPatternGivesItsKHbeta = false;
-//  - a spectrum left for another load mode (its Ok in between) and taken again has lost its typed
-//    level factors, and through one level its levels;
-constexpr bool kSpectrumKeptWhenTakenAgain = false;
 //  - the Calculation's check of the load takes equivalents that no longer stand as computed (the
 //    Calculation then refuses for another reason than a fresh program, which asks for them).
 constexpr bool kCalculationAsksForEquivalentsThatNoLongerStand = false;
@@ -448,10 +438,11 @@ private:
         ui::test::SetUnqueuedModal([this](ui::Form& f) { Unforeseen(f); });
         Seen();
         hypothesis_ = G.HypothesisHaibach;
-        typed_ = chose_ = exempt_ = false;
+        typed_ = chose_ = false;
         detour_.reset();
         inputs_.clear();
         results_.clear();
+        switchBase_.clear(), switchLeft_.clear(), savedText_.clear();
         methodC_ = true;
     }
     // What a case just started or loaded shows: its nominal load and KA.
@@ -476,9 +467,8 @@ private:
     void Unforeseen(ui::Form& f) {
         if (&f == Spektrum_F) return SpectrumClose(!loadOk_);
         if (&f == KHbeta_C) return MethodC();
-        if (&f == Rozmery_F && (G.FullPinion || G.FullWheel)) exempt_ = exempt_ || !kWindowsKeepValuesNobodyGave;
         if (&f == Souc_F) {
-            chose_ = true;
+            chose_ = true, ++asked_;
             Enter(Souc_F, 15, "1.8"), Enter(Souc_F, 16, "2");
             Click(Souc_F->Button1);
         }
@@ -488,11 +478,9 @@ private:
     // ---- main window
     void Main(const std::string& s) {
         const std::string kind = s.substr(0, s.find(':'));
-        const bool life = s == "look:life" || s == "life[", methodC = G.KHbetaMethod == "ISO_C";
+        const bool life = s == "look:life" || s == "life[";
         chose_ = kind != "look" && kind != "save" && kind != "calc" && kind != "load[" && kind != "life[";
         chose_ = chose_ || (life && !SpectrumByDamage(G));  // the service life makes a spectrum of the load
-        exempt_ = !kWindowsKeepValuesNobodyGave &&
-                  ((s == "look:khb" && methodC) || (s == "look:dims" && (G.FullPinion || G.FullWheel)));
         breaksDetour_ = kind != "load[";
         if (kind == "start") Start(s.substr(6));
         if (s == "calc") Calculate();
@@ -582,8 +570,10 @@ private:
                  G.LoadAsForce ? std::min({G.FtFe1, G.FtHe1, G.FtFe2, G.FtHe2}) > 0
                                : std::min({G.TFe1, G.THe1, G.TFe2, G.THe2}) > 0};
         ui::test::Notices().Clear();
+        const int asked = asked_;
         Click(Form1->Button8);
         c.shown = Shown();
+
         const bool calculated = Form1->Button9->Enabled();
         const bool fixedKA = SpectrumByDamage(G) || G.LoadInputMethod == kDirectEquivalentLoad;
         if (calculated && fixedKA && Result("Label235")->Caption() != "1.000")
@@ -596,14 +586,12 @@ private:
         const ui::Control* named = Form1->ActiveControl();
         if (G.LoadInputMethod == kMultilevelLoading && named != Form1->Button3 && named != Form1->Button6)
             SeeEquivalents(pending_);
-        if (!forced_ && !Unreplayable()) replays_.push_back(c);
+        // A Calculation that asked for factors it cannot compute is refused; the one after is judged.
+        if (!forced_ && asked_ == asked && !Unreplayable()) replays_.push_back(c);
     }
     // No replay where a fresh program cannot show the same: a spectrum of one level (Load data
     // makes it one level), and the faults not fixed yet.
-    bool Unreplayable() const { return (G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1) || NoPattern(); }
-    bool NoPattern() const {
-        return !kContactPatternWithoutPatternGivesItsKHbeta && G.KHbetaMethod == "bcal" && G.bcal == 0;
-    }
+    bool Unreplayable() const { return G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1; }
 
     // Invariants 1 and 3: the replay in the fresh program, which loads the file and derives the
     // rest itself.
@@ -704,8 +692,8 @@ private:
     // which the spectrum window's Ok on loading makes one level.
     void SaveAndLoad() {
         if (!Form1->Button9->Enabled()) return;
-        const bool single = G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1, stale = NoPattern();
-        chose_ = single || stale;
+        const bool single = G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1;
+        chose_ = single;
         const ScratchDir dir;
         const std::string name = (dir / "walk").string();
         ui::test::QueueFileName(name + ".VYS");
@@ -720,7 +708,7 @@ private:
             rt::Val(a, x, ca), rt::Val(b, y, cb);
             return a == b || (ca == 0 && cb == 0 && std::fabs(x - y) <= 1e-12 * std::fabs(x));
         };
-        if (!single && !stale && !std::equal(saved.begin(), saved.end(), again.begin(), again.end(), same))
+        if (!single && !std::equal(saved.begin(), saved.end(), again.begin(), again.end(), same))
             Fail("the case loaded does not save as it was saved: " +
                  FirstDifference(Text(saved, '\n'), Text(again, '\n')));
     }
@@ -821,7 +809,6 @@ private:
         if (k == 5) Type(&c, 2, Value(&c, 2) * 1.1);
         if (k == 6 && c.RadioButton2->Showing() && c.RadioButton2->Enabled()) Click(c.RadioButton2);
         chose_ = chose_ || k != 0 || !G.ShaftDataHeld;  // Ok takes the shaft data shown
-        exempt_ = exempt_ || !kWindowsKeepValuesNobodyGave;
         Click(c.Button5);
         if (c.ModalResult == ui::mrNone) Click(c.Button7);
     }
@@ -862,6 +849,8 @@ private:
             if (window == Zivotnost_F) return Click(Zivotnost_F->Button2);
             LoadingOk();
             if (f.ModalResult == ui::mrNone) forced_ = true, f.ModalResult = ui::mrOk;
+            // One level taken with Ok holds one load: the mode left gives up what it held.
+            if (detour_ && G.LoadInputMethod == kOneLevelLoading) detour_->throughOneLevel = true;
         });
         Click(open);
         if (again && !fault_) {
@@ -1160,9 +1149,10 @@ private:
         if (G.LoadInputMethod == kOneLevelLoading) {  // in the loading window or the main window
             const double load = G.LoadAsForce ? G.Ftjm : G.Tjm;
             const std::string where = w.Visible() ? "one level shows" : "the main window rates one level at";
-            // Those for the inputs before the step, or before a mode switch it takes back.
+            // Those for the inputs before the step, or before the last mode switch where nothing has
+            // changed since (a switch taken back gives the case before it back).
             std::vector<std::pair<double, bool>> standing = pending_;
-            for (const std::string& inputs : {inputs_, detour_ ? detour_->inputs : inputs_})
+            for (const std::string& inputs : {inputs_, savedText_ == switchLeft_ ? switchBase_ : inputs_})
                 for (auto [at, end] = standing_.equal_range(inputs); at != end; ++at) standing.push_back(at->second);
             if (load != 0 && !SeenLoad(load, seenLoads_) && !SeenLoad(load, standing))
                 Fail(where + " a load " + Number(load) + " no window showed as standing");
@@ -1186,12 +1176,15 @@ private:
 
     // Invariant 2 and the standing equivalents, after each step outside the spectrum window.
     void Judge() {
+        // A spectrum entered from another load mode starts with its level factors computed.
+        if (typed_ && G.LoadInputMethod == kMultilevelLoading && mode_ != kMultilevelLoading && !G.SpectrumLevelsShown)
+            typed_ = false, chose_ = true;
         const auto [saved, withdrawn] = SavedFiles();
         const std::string inputs = InputsOf(withdrawn, typed_), results = ResultsOf(saved);
         const bool first = inputs_.empty();
         if (!first && !chose_ && inputs != inputs_)
             Fail("a step that chose nothing changed an input, " + FirstDifference(inputs_, inputs));
-        else if (!first && !chose_ && !exempt_)
+        else if (!first && !chose_)
             for (const char held : results_)
                 if (results.find(held) == std::string::npos)
                     Fail(std::string("a step that chose nothing withdrew a result on show: ") + Withdrawn(held));
@@ -1199,18 +1192,24 @@ private:
         // one level then takes, with KA 1).
         if (breaksDetour_) detour_.reset();
         if (detour_ && G.LoadInputMethod == detour_->mode) {
-            const bool table = kSpectrumKeptWhenTakenAgain || detour_->mode != kMultilevelLoading;
+            const bool table = detour_->mode != kMultilevelLoading;
             const bool load = detour_->mode != kOneLevelLoading || !typedInDetour_;
             const std::string then = InputsOf(detour_->file, table && detour_->typed, load);
             const std::string now = InputsOf(withdrawn, table && typed_, load);
-            if (now != then && (table || !detour_->throughOneLevel))
+            if (now != then && !detour_->throughOneLevel)
                 Fail("a load mode switch and back changed an input, " + FirstDifference(then, now));
             detour_.reset();
         } else if (!detour_ && !breaksDetour_ && !first && G.LoadInputMethod != mode_) {
-            detour_ = {mode_, file_, inputs_, fileTyped_, false};
+            detour_ = {mode_, file_, fileTyped_, false};
             typedInDetour_ = false;
         }
-        if (detour_ && G.LoadInputMethod == kOneLevelLoading) detour_->throughOneLevel = true;
+        const std::string savedText = Text(saved, '\n');
+        if (G.LoadInputMethod != mode_ && !first) {
+            if (savedText_ != switchLeft_) switchBase_ = inputs_;
+            switchLeft_ = savedText;
+        }
+        savedText_ = savedText;
+        if (!Zatizeni_F->Visible()) switchLeft_.clear();  // its Ok commits the switch
         // Equivalents stand for the inputs they came from, also in another unit.
         if (converts_)
             for (auto [at, end] = standing_.equal_range(inputs_); at != end; ++at) pending_.push_back(at->second);
@@ -1221,7 +1220,7 @@ private:
         fileTyped_ = typed_;
         results_ = results;
         mode_ = G.LoadInputMethod;
-        chose_ = exempt_ = breaksDetour_ = converts_ = false;
+        chose_ = breaksDetour_ = converts_ = false;
     }
 
     static const char* Withdrawn(char held) {
@@ -1240,20 +1239,20 @@ private:
     bool forced_ = false, loadOk_ = true, choosing_ = false, hypothesis_ = false;
     bool typed_ = false;          // level factors typed (or all set to 1)
     bool chose_ = false;          // the step chose something
-    bool exempt_ = false;         // the step's withdrawal is a fault not fixed yet
     bool breaksDetour_ = false;   // the step is no part of a load mode switch and back
     bool converts_ = false;       // the step changes the units the case is held in, not the case
     bool typedInDetour_ = false;  // equivalent loads typed since the load mode was left
     bool methodC_ = true;         // the method C window is left with Ok
-    int methodCStep_ = 0, mode_ = 0;
+    int methodCStep_ = 0, mode_ = 0, asked_ = 0;
     struct Detour {
-        int mode;            // the load mode left
-        Lines file;          // the data file then, its level factors typed or not
-        std::string inputs;  // the inputs then
+        int mode;    // the load mode left
+        Lines file;  // the data file then, its level factors typed or not
         bool typed, throughOneLevel;
     };
     std::optional<Detour> detour_;
     std::string inputs_, results_;
+    // The inputs before the last mode switch, the data file right after it, and the last one.
+    std::string switchBase_, switchLeft_, savedText_;
     Lines file_;  // the data file of the last step, its level factors typed or not
     bool fileTyped_ = false;
     std::vector<Replay> replays_;

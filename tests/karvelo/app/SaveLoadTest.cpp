@@ -346,6 +346,7 @@ TEST_F(SaveLoad, ACaseLoadsTheSameWhateverWasLoadedOrShownBefore) {
         SetUp();
         recipe(G);
         // The results set are the recipe's inputs' own, as their calculation leaves them.
+        DeriveLoadOfMode();
         StampSpectrumResults(G);
         StampServiceLives(G);
         SaveCase(Path(name), "t", "d");

@@ -15,6 +15,8 @@ protected:
         G.TFe1 = 2100, G.THe1 = 2600, G.TFe2 = 1900, G.THe2 = 2400;
         G.FtFe1 = 21000, G.FtHe1 = 26000, G.FtFe2 = 19000, G.FtHe2 = 24000;
         G.KHbetaEkv = 1.2, G.KHalfaEkv = 1.1, G.KvEkv = 1.05, G.KFbetaEkv = 1.15, G.KFalfaEkv = 1.0;
+        DeriveLoadOfMode();
+        DeriveLoadOfMode();
         StampSpectrumResults(G);  // as the spectrum's calculation leaves them
     }
 };
@@ -271,6 +273,7 @@ TEST_F(LoadingWindow, StaticOverloadsShowTheWarningAndMarkTheirStresses) {
     G.SigmaH2Level[3] = 1900.5;
     G.SigmaF2Level[4] = 5000;  // beyond LevelCount
     G.LoadInputMethod = kMultilevelLoading;
+    DeriveLoadOfMode();
     StampSpectrumResults(G);  // as the spectrum's calculation leaves them
     CountStaticOverloads();
     EXPECT_EQ(G.StaticOverloadCountF1, 2);

@@ -15,6 +15,7 @@ protected:
     static void HoldLives() {
         G.LoadInputMethod = kMultilevelLoading;
         G.LifeValid = true;
+        DeriveLoadOfMode();
         StampSpectrumResults(G);
         StampServiceLives(G);
     }
