@@ -167,6 +167,10 @@ Walk Generate(unsigned seed) {
                                    "miner", "miner", "uncalculated", "direct", "internal"};
     const std::string start = starts[r.Below(11)];
     Walk w{"start:" + std::string(start == "typed" ? "fresh" : start == "miner" ? "spectrum" : start)};
+    // A third of the spectra by equation A.2: it takes no nominal load from a case holding no one
+    // level; half of them with ZL given, which may set the reference limit above the static one.
+    if (start == "spectrum" && seed % 3 == 0) w.insert(w.end(), {"load[", "box:2", "]"});
+    if (start == "spectrum" && seed % 6 == 3) w.push_back("other:25:" + std::to_string(seed * 7919 % 1000));
     if (start == "typed") w.insert(w.end(), {"load[", "mode:1", "f0:" + r.U(), "f2:" + r.U(), "f3:" + r.U(), "]"});
     if (start == "miner") w.push_back("miner");
     for (int n = 4 + r.Below(8); n-- > 0;) Pick(main, r, w);
@@ -575,6 +579,7 @@ private:
         c.shown = Shown();
 
         const bool calculated = Form1->Button9->Enabled();
+        InputsOfTheMode(c.file, c.shown, calculated);
         const bool fixedKA = SpectrumByDamage(G) || G.LoadInputMethod == kDirectEquivalentLoad;
         if (calculated && fixedKA && Result("Label235")->Caption() != "1.000")
             Fail("KA " + Result("Label235")->Caption() + " shown beside stresses of KA 1");
@@ -589,6 +594,48 @@ private:
         // A Calculation that asked for factors it cannot compute is refused; the one after is judged.
         if (!forced_ && asked_ == asked && !Unreplayable()) replays_.push_back(c);
     }
+    // A fault not fixed yet, kept out of the judgement until it is (set true once fixed): a
+    // Calculation of an approximate spectrum refused after its evaluation (the geometry, a factor it
+    // cannot compute) leaves the case the one load it rated the spectrum as.
+    static constexpr bool kRefusedCalculationLeavesTheSpectrum = false;
+    // A Calculation shows results only where the data file of the inputs it took holds every input
+    // its load mode needs (one level its load, a spectrum the load and cycles of each level and, by
+    // the approximate methodics, the nominal load they refer to), and then numbers, no INF or NAN;
+    // where one is missing it refuses, naming the loading window.  A refused one leaves the mode.
+    void InputsOfTheMode(const Lines& f, const std::vector<std::string>& shown, bool calculated) {
+        for (const std::string& text : shown) {
+            std::string upper = text;
+            for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+            if (upper.find("INF") != std::string::npos || upper.find("NAN") != std::string::npos)
+                return Fail("the Calculation shows " + text);
+        }
+        if (f.empty()) return;
+        const Layout l = LayoutOf(f);
+        const auto first = [&](Item item) {
+            return std::size_t(std::find(l.items.begin(), l.items.end(), item) - l.items.begin());
+        };
+        const auto value = [&](std::size_t i) { return i < f.size() ? std::atof(f[i].c_str()) : 0.0; };
+        std::string missing;
+        if (l.mode == kOneLevelLoading && !(value(first(Item::OneLevelLoad)) > 0)) missing = "its load";
+        if (l.mode == kMultilevelLoading && ApproximateMethodics(l.methodics) &&
+            !(value(first(Item::MeanSpeed) - 1) > 0))
+            missing = "its nominal load";
+        const std::size_t count = first(Item::SpectrumKA) + 1;
+        for (std::size_t i = count + 1; l.mode == kMultilevelLoading && i < f.size() && i <= count + value(count);
+             ++i) {
+            std::istringstream level(f[i]);
+            double load = 0, cycles = 0;
+            if (!(level >> load >> cycles) || !(load > 0) || !(cycles > 0)) missing = "a level's load and cycles";
+        }
+        if (!missing.empty() && calculated) Fail("the Calculation shows results of a case without " + missing);
+        if (!missing.empty() && !calculated && Form1->ActiveControl() != Form1->Button3)
+            Fail("the Calculation of a case without " + missing + " refuses without naming the loading window");
+        // An approximate spectrum is rated as one load only by a Calculation that rates it.
+        if (kRefusedCalculationLeavesTheSpectrum && !calculated && l.mode == kMultilevelLoading &&
+            LayoutOf(SavedFiles().second).mode != l.mode)
+            Fail("a refused Calculation left the spectrum one load");
+    }
+
     // No replay where a fresh program cannot show the same: a spectrum of one level (Load data
     // makes it one level), and the faults not fixed yet.
     bool Unreplayable() const { return G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1; }
