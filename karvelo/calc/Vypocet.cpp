@@ -626,6 +626,13 @@ bool CalculateCase() {
         EvaluateSpectrum();
         if (!g.ResumeCalculation) return false;
     }
+    // A refused Calculation leaves the approximate spectrum a spectrum; only one that rates it makes
+    // it the one load it is rated as.
+    const struct {
+        std::int16_t mode, methodics;
+        bool haibach;
+        double Ftjm, Tjm, KA;
+    } spectrum{g.LoadInputMethod, g.CalcMethodics, g.HypothesisHaibach, g.Ftjm, g.Tjm, g.KA};
     ApproximateMethodicsAsOneLoad();
     if (g.LoadInputMethod == kMultilevelLoading) {
         PrepareSpectrumLevels();
@@ -633,6 +640,12 @@ bool CalculateCase() {
         if (!g.ResumeCalculation) return false;
     }
     RunCalculation();
+    if (!g.ResumeCalculation && spectrum.mode != g.LoadInputMethod) {
+        g.LoadInputMethod = spectrum.mode;
+        g.CalcMethodics = spectrum.methodics;
+        g.HypothesisHaibach = spectrum.haibach;
+        g.Ftjm = spectrum.Ftjm, g.Tjm = spectrum.Tjm, g.KA = spectrum.KA;
+    }
     return g.ResumeCalculation;
 }
 

@@ -594,10 +594,6 @@ private:
         // A Calculation that asked for factors it cannot compute is refused; the one after is judged.
         if (!forced_ && asked_ == asked && !Unreplayable()) replays_.push_back(c);
     }
-    // A fault not fixed yet, kept out of the judgement until it is (set true once fixed): a
-    // Calculation of an approximate spectrum refused after its evaluation (the geometry, a factor it
-    // cannot compute) leaves the case the one load it rated the spectrum as.
-    static constexpr bool kRefusedCalculationLeavesTheSpectrum = false;
     // A Calculation shows results only where the data file of the inputs it took holds every input
     // its load mode needs (one level its load, a spectrum the load and cycles of each level and, by
     // the approximate methodics, the nominal load they refer to), and then numbers, no INF or NAN;
@@ -631,8 +627,7 @@ private:
         if (!missing.empty() && !calculated && Form1->ActiveControl() != Form1->Button3)
             Fail("the Calculation of a case without " + missing + " refuses without naming the loading window");
         // An approximate spectrum is rated as one load only by a Calculation that rates it.
-        if (kRefusedCalculationLeavesTheSpectrum && !calculated && l.mode == kMultilevelLoading &&
-            LayoutOf(SavedFiles().second).mode != l.mode)
+        if (!calculated && l.mode == kMultilevelLoading && LayoutOf(SavedFiles().second).mode != l.mode)
             Fail("a refused Calculation left the spectrum one load");
     }
 
