@@ -444,7 +444,7 @@ private:
         hypothesis_ = G.HypothesisHaibach;
         typed_ = chose_ = false;
         detour_.reset();
-        inputs_.clear();
+        inputs_.clear(), approximate_[0].clear(), approximate_[1].clear();
         results_.clear();
         switchBase_.clear(), switchLeft_.clear(), savedText_.clear();
         methodC_ = true;
@@ -469,6 +469,7 @@ private:
     // Esc); the method C window as the step has it; the other factors window a Calculation opens
     // for a factor it cannot compute given YS of both gears, as a user would; any other closed.
     void Unforeseen(ui::Form& f) {
+        ++unforeseen_;
         if (&f == Spektrum_F) return SpectrumClose(!loadOk_);
         if (&f == KHbeta_C) return MethodC();
         if (&f == Souc_F) {
@@ -574,9 +575,13 @@ private:
                  G.LoadAsForce ? std::min({G.FtFe1, G.FtHe1, G.FtFe2, G.FtHe2}) > 0
                                : std::min({G.TFe1, G.THe1, G.TFe2, G.THe2}) > 0};
         ui::test::Notices().Clear();
-        const int asked = asked_;
+        const int asked = asked_, windows = unforeseen_;
+        const ui::Control* focus = Form1->ActiveControl();
         Click(Form1->Button8);
         c.shown = Shown();
+        if (approximate && !Form1->Button9->Enabled() && unforeseen_ == windows &&
+            (Form1->ActiveControl() == focus || Form1->ActiveControl() == Form1->Button8))
+            ApproximateKA(c.file, false);
 
         const bool calculated = Form1->Button9->Enabled();
         InputsOfTheMode(c.file, c.shown, calculated);
@@ -629,6 +634,18 @@ private:
         // An approximate spectrum is rated as one load only by a Calculation that rates it.
         if (!calculated && l.mode == kMultilevelLoading && LayoutOf(SavedFiles().second).mode != l.mode)
             Fail("a refused Calculation left the spectrum one load");
+    }
+
+    // The KA the loading window shows for an approximate spectrum is that of inputs its evaluation
+    // takes; a Calculation of them that refuses names what it refuses (a field, a window), as any
+    // other refusal of inputs the evaluation does not judge.
+    void ApproximateKA(const Lines& inputs, bool shown) {
+        const std::vector<Lines>& other = approximate_[!shown];
+        if (std::find(other.begin(), other.end(), inputs) != other.end())
+            return Fail(
+                "the loading window shows the KA of an approximate spectrum whose Calculation refuses "
+                "naming nothing");
+        approximate_[shown].push_back(inputs);
     }
 
     // No replay where a fresh program cannot show the same: a spectrum of one level (Load data
@@ -1185,6 +1202,7 @@ private:
             if (!computed && !damage && shown.back() != "K   = 0.000")
                 Fail("KA shown with no spectrum calculated: " + shown.back());
             if (computed && G.LevelCount > 1) Record(Replay::Loading, shown);
+            if (computed && !damage) ApproximateKA(Stripped(), true);
             if (computed) SeeEquivalents(pending_);
             seenKA_.push_back(G.KA);
         }
@@ -1285,7 +1303,8 @@ private:
     bool converts_ = false;       // the step changes the units the case is held in, not the case
     bool typedInDetour_ = false;  // equivalent loads typed since the load mode was left
     bool methodC_ = true;         // the method C window is left with Ok
-    int methodCStep_ = 0, mode_ = 0, asked_ = 0;
+    int methodCStep_ = 0, mode_ = 0, asked_ = 0, unforeseen_ = 0;
+    std::vector<Lines> approximate_[2];  // inputs of a plain refusal and of a KA shown
     struct Detour {
         int mode;    // the load mode left
         Lines file;  // the data file then, its level factors typed or not
