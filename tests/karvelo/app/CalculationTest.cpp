@@ -20,6 +20,8 @@ protected:
 // SigmaHP1 1403.3124, SigmaHP2 1466.7676, SH1 0.702769, SH2 0.780338, SigmaF1 771.2640,
 // SigmaF2 728.6898, SigmaFP1 768.5388, SigmaFP2 781.9158, SF1 0.996467, SF2 1.073043,
 // Kv 1.0235593, ZE 189.8117, ZH 2.494573, Zepsilon 0.887846, ZB 1.062339, epsalfa 1.635186.
+// The derivation takes the pinion's body as first entered (web 60, rim 35); the case's full
+// pinion is rated with its full body (rim to the axis), which moves the stresses in the first decimal.
 TEST_F(Calculation, DefaultCaseShowsItsResults) {
     Click(Form1->Button8);
     EXPECT_TRUE(G.ResumeCalculation);
