@@ -110,6 +110,16 @@ void StampServiceLives(GlobalData& g) { g.ServiceLivesKey = CaseInputsKey(g); }
 
 bool SpectrumResultsStand(const GlobalData& g) { return StandFor(g, CaseInputsKey(g)); }
 
+void ComputeKHbetaFromContactPattern() {
+    ComputeEffectiveFaceWidths();
+    G.KHbeta = KHbetaFromContactPattern(G.bcal, G.b);
+}
+
+void TakeFullBody(double& sR, double& sd, double& dh, double& bs, double df) {
+    sd = dh = bs = 0;
+    sR = df / 2;
+}
+
 void DeriveMethodCAmounts(GlobalData& g) {
     const double tolerance = RoundTolerance(ComputeHelixSlopeTolerance(g.IT1, g.d1, g.b));
     if (!g.cbetaDirect) g.cbeta = tolerance;
@@ -122,22 +132,15 @@ void DeriveMethodCAmounts(GlobalData& g) {
 void DeriveLoadOfMode() {
     GlobalData& g = G;
     if (g.FullPinion && g.df1 > 0) {
-        g.sd1 = g.dh1 = g.bs1 = 0;
-        g.sR1 = g.df1 / 2;
+        TakeFullBody(g.sR1, g.sd1, g.dh1, g.bs1, g.df1);
         g.PinionShrinkFitted = true;
     }
-    if (g.FullWheel && g.df2 > 0) {
-        g.sd2 = g.dh2 = g.bs2 = 0;
-        g.sR2 = g.df2 / 2;
-    }
+    if (g.FullWheel && g.df2 > 0) TakeFullBody(g.sR2, g.sd2, g.dh2, g.bs2, g.df2);
     if (g.KHbetaMethod == "ISO_C") DeriveMethodCAmounts(g);
     if (NominalLoadIsInput(g)) DeriveNominalLoadPartner(g);
     if (SpectrumByDamage(g) || g.LoadInputMethod == kDirectEquivalentLoad) g.KA = 1;
     // KHbeta from the contact pattern is that of the face width the case has now.
-    if (g.KHbetaMethod == "bcal" && g.KHbetaDirect && g.bcal > 0) {
-        ComputeEffectiveFaceWidths();
-        g.KHbeta = KHbetaFromContactPattern(g.bcal, g.b);
-    }
+    if (g.KHbetaMethod == "bcal" && g.KHbetaDirect && g.bcal > 0) ComputeKHbetaFromContactPattern();
     if (g.LoadInputMethod == kDirectEquivalentLoad) DeriveEquivalentLoadFactors(g);
 }
 

@@ -57,6 +57,10 @@ bool SpectrumResultsStand(const GlobalData& g);
 void BringDerivedIntoLine();
 // The first four only: what a command that computes the results afresh takes.
 void DeriveLoadOfMode();
+// KHbeta (of G) from the contact pattern length bcal on the face width as it is.
+void ComputeKHbetaFromContactPattern();
+// A full body has no web, hub or bore: its rim reaches the axis.
+void TakeFullBody(double& sR, double& sd, double& dh, double& bs, double df);
 // The modification amounts of method C not entered: the helix slope tolerance of the pinion's
 // grade, the relief over 0.7 b1.
 void DeriveMethodCAmounts(GlobalData& g);

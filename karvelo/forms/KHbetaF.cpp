@@ -3,7 +3,7 @@
 #include <string>
 
 #include "karvelo/calc/Global.h"
-#include "karvelo/calc/Vypocty1.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/forms/KHbetaC.h"
 #include "karvelo/forms/PresnostF.h"
 #include "karvelo/forms/Schemata.h"
@@ -12,11 +12,6 @@
 namespace karvelo {
 
 TKHbeta_F* KHbeta_F = nullptr;
-
-void ComputeKHbetaFromContactPattern() {
-    ComputeEffectiveFaceWidths();
-    G.KHbeta = KHbetaFromContactPattern(G.bcal, G.b);
-}
 
 void ResetKHbetaToOne() {
     G.KHbetaPerm = 1;
@@ -190,8 +185,7 @@ void TKHbeta_F::CheckBox2Click() {
         UncheckOthers(CheckBox2);
         // The way shown is the case's; what the levels hold changes only with a pattern typed.
         ComputeKHbetaFromContactPattern();
-        G.KHbetaDirect = G.bcal != 0;
-        if (!G.KHbetaDirect) G.KHbeta = 1;
+        G.KHbetaDirect = G.bcal != 0;  // no pattern: KHbeta 1, not given
         Edit2->SetText(KHbetaText());
         InputWindow::FocusField(1);
     } else if (KHbetaChoice == 2) {

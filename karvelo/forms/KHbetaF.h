@@ -66,9 +66,6 @@ private:
     bool showingWay_ = false;  // a way's own window is open (or has just closed)
 };
 
-// KHbeta from the contact pattern length: 1 without a pattern, 2 b / bcal for a pattern up to the
-// face width, bcal / (bcal - b/2) beyond it.
-void ComputeKHbetaFromContactPattern();
 // KHbetaPerm := 1, KHbetaEkv := 1.
 void ResetKHbetaToOne();
 // KHbeta given directly: the value of every spectrum level and the equivalent KHbeta.

@@ -9,6 +9,7 @@
 #include "karvelo/calc/Geometrie.h"
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/InputRules.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Rozmery.h"
 #include "karvelo/calc/Vypocty1.h"
 #include "runtime/NumText.h"
@@ -425,11 +426,8 @@ void TRozmery_F::FullBodyClick(const GearBodyFields& g, bool checked) {
     const bool wasFull = g.full;
     g.full = checked;
     if (checked) {
-        g.sd = 0;
-        g.dh = 0;
-        g.bs = 0;
+        TakeFullBody(g.sR, g.sd, g.dh, g.bs, g.df);
         if (!(g.b > 0)) g.b = 10 * G.mn;
-        g.sR = g.df / 2;
     } else if (wasFull) {
         g.sR = g.ht;
         for (double m : {3.0, 2.0, 1.0})
