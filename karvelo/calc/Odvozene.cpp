@@ -139,8 +139,9 @@ void DeriveLoadOfMode() {
     if (g.KHbetaMethod == "ISO_C") DeriveMethodCAmounts(g);
     if (NominalLoadIsInput(g)) DeriveNominalLoadPartner(g);
     if (SpectrumByDamage(g) || g.LoadInputMethod == kDirectEquivalentLoad) g.KA = 1;
-    // KHbeta from the contact pattern is that of the face width the case has now.
-    if (g.KHbetaMethod == "bcal" && g.KHbetaDirect && g.bcal > 0) ComputeKHbetaFromContactPattern();
+    // KHbeta from the contact pattern is that of the face width the case has now; without a pattern
+    // (bcal 0, not given) it is 1, not what a load mode left in it.
+    if (g.KHbetaMethod == "bcal") ComputeKHbetaFromContactPattern();
     if (g.LoadInputMethod == kDirectEquivalentLoad) DeriveEquivalentLoadFactors(g);
 }
 
