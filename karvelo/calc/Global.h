@@ -741,9 +741,11 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double ra0g{};             // edge radius of the grinding disk [mm]
     TOneLevelLoad OneLevel{};  // what the case last had as one-level loading
     // The approximate methodics (figure A.3, equation A.2) a spectrum had as the case took direct
-    // equivalent loads, which rate it by Haibach or Miner; a spectrum taken again has it back.  0:
-    // none.  Not part of the data file.
+    // equivalent loads, which rate it by Haibach or Miner, and its nominal load (which the direct
+    // mode holds as a work value); a spectrum taken again has them back.  0: none.  Not part of
+    // the data file.
     std::int16_t SpectrumMethodicsLeft{};
+    double SpectrumFtjmLeft{}, SpectrumTjmLeft{};
     // KHbeta method C: s1, l1, dsh1 are the case's (taken by the method C window's Ok, or loaded with a
     // method C case); the data file holds them for a method C case
     bool ShaftDataHeld{};

@@ -492,8 +492,10 @@ void TZatizeni_F::EnterOneLevel(int previous) {
 void TZatizeni_F::EnterSpectrum() {
     GlobalData& g = G;
     g.LoadInputMethod = kMultilevelLoading;
-    if (g.SpectrumMethodicsLeft && g.HypothesisHaibach == HaibachMethodics(g.SpectrumMethodicsLeft))
+    if (g.SpectrumMethodicsLeft && g.HypothesisHaibach == HaibachMethodics(g.SpectrumMethodicsLeft)) {
         g.CalcMethodics = g.SpectrumMethodicsLeft;
+        g.Ftjm = g.SpectrumFtjmLeft, g.Tjm = g.SpectrumTjmLeft;
+    }
     g.SpectrumMethodicsLeft = 0;
     g.SpectrumLevelsShown = false;
     if (g.CalcMethodics >= kMethodicsMiner) g.KA = 1;
@@ -511,6 +513,7 @@ void TZatizeni_F::EnterEquivalentLoads() {
     g.LoadInputMethod = kDirectEquivalentLoad;
     if (ApproximateMethodics(g.CalcMethodics)) {
         g.SpectrumMethodicsLeft = g.CalcMethodics;
+        g.SpectrumFtjmLeft = g.Ftjm, g.SpectrumTjmLeft = g.Tjm;
         g.CalcMethodics = g.CalcMethodics == kMethodicsFigA3 ? kMethodicsHaibach : kMethodicsMiner;
     }
     for (const EquivalentLoad& e : kEquivalentLoads)

@@ -1328,7 +1328,8 @@ private:
 // speed; a KA shown that the stresses do not hold; a hypothesis changed by a mode switch; a detour
 // through the direct equivalent loads; a level factor typed under Miner; a KHbeta given under a
 // standing spectrum; "ISO  C" after the face widths changed; an internal pair's YS given after a
-// refused Calculation; the contact pattern way without a pattern rated as one level.
+// refused Calculation; the contact pattern way without a pattern rated as one level; a spectrum by
+// equation A.2 through the direct equivalent loads, taken with Ok, and back.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
@@ -1340,7 +1341,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                    "start:uncalculated load[ mode:3 ] load[ mode:2 spec[ factors ]ok ] calc",
                    "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc", "start:spectrum calc khb:direct:500 calc",
                    "start:spectrum load[ unit ] dims:0:200 isoC calc", "start:internal calc calc",
-                   "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc"}) {
+                   "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc",
+                   "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);
