@@ -1,5 +1,6 @@
 #include "karvelo/calc/Zivotnost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -75,16 +76,23 @@ CaseLevels Levels(const LifeCase& c) {
     return lv;
 }
 
-// Cycles to failure at the level stress s scaled by the factor x.  Under Miner a level scaled below
-// the reference stress never fails: only the curve above the knee damages.
+// Cycles to failure at the level stress s scaled by the factor x: the first cycle number at which
+// the permissible stress falls to the scaled stress, the segment chosen by the scaled stress.  Under
+// Miner a level scaled below the reference stress never fails: only the curve above the knee
+// damages.  With pitting permissible the curve runs from the static end through sk at 1e7 cycles,
+// then on exponent pk down to the reference stress; where it steps at 1e7 cycles, a stress on the
+// step fails there.
 Extended CyclesToFailure(const LifeCurve& c, double s, double x) {
-    const Extended r = static_cast<Extended>(x) * s / c.sref;
+    const Extended scaled = static_cast<Extended>(x) * s;
+    const Extended r = scaled / c.sref;
     if (!(r > 0)) return 1e20;  // no stress: practically no damage
-    if (c.miner && r < 1) return std::numeric_limits<Extended>::infinity();
-    if (!c.pitting) return c.nlim / std::pow(r, static_cast<Extended>(r >= 1 ? c.q : c.q_));
-    const double e = r >= 1 ? (s > c.sk ? c.q : c.pk) : c.q_;
-    if (s > c.sk) return kPittingKneeCycles / std::pow(r / 1.3L, static_cast<Extended>(e));
-    return c.nlim / std::pow(r, static_cast<Extended>(e));
+    if (r < 1) {
+        if (c.miner) return std::numeric_limits<Extended>::infinity();
+        return c.nlim / std::pow(r, static_cast<Extended>(c.q_));
+    }
+    if (!c.pitting) return c.nlim / std::pow(r, static_cast<Extended>(c.q));
+    if (scaled > c.sk) return kPittingKneeCycles / std::pow(scaled / c.sk, static_cast<Extended>(c.q));
+    return std::max<Extended>(kPittingKneeCycles, c.nlim / std::pow(r, static_cast<Extended>(c.pk)));
 }
 
 // 1 - D at the trial factor x; D into `damage`.

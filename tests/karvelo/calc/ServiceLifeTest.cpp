@@ -166,8 +166,8 @@ TEST_F(ServiceLifeTest, PittingSegmentAndLocalStresses) {
     G.PittingAllowed1 = true;
     G.SigmaHP1knee = 1560;
     G.qH1knee = 6;
-    // Contact stress 1600 MPa above the knee: N = 1e7 / (r / 1.3)^qH, so by hand
-    // r = 1.3 (1e7 / n)^(1/qH) and x = r sref / s.
+    // Contact stress 1600 MPa above the knee: N = 1e7 (sk / x s)^qH, so by hand
+    // x = sk / s (1e7 / n)^(1/qH).
     Levels({1600.0 * 1600 / 2}, {1e5});
     G.SigmaF1 = 11;
     G.SigmaH1 = 22;
@@ -180,10 +180,14 @@ TEST_F(ServiceLifeTest, PittingSegmentAndLocalStresses) {
     G.SH1life = 1.3 * 1200 / 1600 * 2;  // r = 2.6: the life is (2)^-qH of 1e7 cycles
     SolveServiceLifeH1();
     EXPECT_NEAR(G.LH1, 1e7 / std::pow(2.0, qH), 1e-5 * G.LH1);
-    // Stress 1500 MPa, at or below the knee: the segment through the reference point, exponent pk.
+    // The segment is that of the scaled stress: 1500 MPa at 1e5 cycles is lifted above the knee,
+    // at 2e7 cycles it stays between the reference point and the knee, exponent pk.
     Levels({1500.0 * 1500 / 2}, {1e5});
     SolveSafetyFactorH1();
-    EXPECT_NEAR(G.SH1life, std::pow(500.0, 1.0 / 6) * 1200 / 1500, 1e-6);
+    EXPECT_NEAR(G.SH1life, std::pow(100.0, 1 / qH) * 1560 / 1500, 1e-6);
+    Levels({1500.0 * 1500 / 2}, {2e7});
+    SolveSafetyFactorH1();
+    EXPECT_NEAR(G.SH1life, std::pow(2.5, 1.0 / 6) * 1200 / 1500, 1e-6);
     SolveSafetyFactorF1();
     SolveServiceLifeF2();
     // The margins work on their own stresses: the shown results stay.
