@@ -1,7 +1,10 @@
 #include "karvelo/calc/Vypocty_ekv.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "karvelo/calc/Epsilon.h"
 #include "karvelo/calc/MaterialClasses.h"
@@ -94,12 +97,21 @@ StressCaseData CurrentStressCase() {
     return {};
 }
 
-// The curve of the case by Miner's rule, as the service life searches its safety factor on it.
-LifeCurve MinerCurve(const StressCaseData& c) {
+// The curve of the case by its hypothesis, as the service life searches its safety factor on it.
+LifeCurve ServiceLifeCurve(const StressCaseData& c) {
     const GlobalData& g = G;
     const double tolerance = c.wheel && c.contact ? 1e-7 : 1e-6;
-    return {true, g.CaseSigmaLim, g.CaseNLim,     g.CaseExponent, g.CaseExponent2, c.pitting,
-            c.sk, c.pk,           c.staticStress, c.staticCycles, tolerance};
+    return {g.CalcMethodics == kMethodicsMiner,
+            g.CaseSigmaLim,
+            g.CaseNLim,
+            g.CaseExponent,
+            g.CaseExponent2,
+            c.pitting,
+            c.sk,
+            c.pk,
+            c.staticStress,
+            c.staticCycles,
+            tolerance};
 }
 
 // The permissible stress of the case at `cycles`, as the calculation rates the equivalent stress
@@ -119,13 +131,14 @@ double PermissibleStress(const StressCaseData& c, double cycles) {
 // factor agree: the service life's root search meets |1 - D| to 1e-6.
 constexpr double kMarginAgreement = 1e-6;
 
-// Miner's equivalent stress counts the levels that damage at the spectrum's own loads; a rise of
-// the loads brings in those just below the limit.  Where the factor on every level stress at which
-// the damage sum reaches 1 (the service life's, with its static limit) is the smaller, the
-// equivalent stress is the one that factor implies, rated at the knee.
+// The equivalent stress refers the damage to one cycle number: Miner's counts the levels that
+// damage at the spectrum's own loads (a rise of the loads brings in those just below the limit),
+// Haibach's refers it to all cycles, often inside the static range.  Where the factor on every
+// level stress at which the damage sum reaches 1 (the service life's, with its static limit) is the
+// smaller, the equivalent stress is the one that factor implies, rated at the knee.
 void LimitByServiceLife(const StressCaseData& c, double margin) {
     GlobalData& g = G;
-    const double life = SpectrumSafetyFactor(MinerCurve(c), g.CyclesLevel, g.NLevel1, g.LevelCount);
+    const double life = SpectrumSafetyFactor(ServiceLifeCurve(c), g.CyclesLevel, g.NLevel1, g.LevelCount);
     if (!(life < margin * (1 - kMarginAgreement))) return;
     g.CaseEquivalent = PermissibleStress(c, g.CaseNLim) / life;
     g.CaseEquivalentCycles = g.CaseNLim;
@@ -200,24 +213,27 @@ struct CaseFactors {
 };
 
 // The case's per-level factors (ascending order, like its level stresses S) at the stress s:
-// linear in the stress between the neighbouring levels, those of the end levels outside.
+// linear in the stress between the levels of the next lower and the next higher stress, those of
+// the least or most stressed level outside.  A level's own speed and factors can put a smaller
+// load above a larger one in stress, so the levels are taken in the order of their stresses.
 CaseFactors InterpolateLevelFactors(const TLevelArray& S, double s, bool contact) {
     const GlobalData& g = G;
     const int n = g.LevelCount;
     const TLevelArray& alfa = contact ? g.KHalfaLevel : g.KFalfaLevel;
     const TLevelArray& beta = contact ? g.KHbetaLevel : g.KFbetaLevel;
     auto at = [&](int k) { return CaseFactors{g.KvLevel[k], alfa[k], beta[k]}; };
-    CaseFactors f = at(n);
-    if (S[1] < s && s < S[n]) {
-        int k = 2;
-        while (k < n && S[k] < s) ++k;  // S[k-1] < s <= S[k]
-        const double t = (s - S[k - 1]) / (S[k] - S[k - 1]);
-        auto line = [t](double a, double b) { return std::fabs(a + (b - a) * t); };
-        f = {line(g.KvLevel[k - 1], g.KvLevel[k]), line(alfa[k - 1], alfa[k]), line(beta[k - 1], beta[k])};
-    }
-    if (S[n] <= s) f = at(n);
-    if (s <= S[1]) f = at(1);
-    return f;
+    std::array<int, kMaxLevels> order{};
+    std::iota(order.begin(), order.begin() + n, 1);
+    std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) { return S[a] < S[b]; });
+    const int lowest = order[0], highest = order[n - 1];
+    if (s <= S[lowest]) return at(lowest);
+    if (S[highest] <= s) return at(highest);
+    int k = 1;
+    while (k < n - 1 && S[order[k]] < s) ++k;  // S[lo] < s <= S[hi]
+    const int lo = order[k - 1], hi = order[k];
+    const double t = (s - S[lo]) / (S[hi] - S[lo]);
+    auto line = [t](double a, double b) { return a + (b - a) * t; };
+    return {line(g.KvLevel[lo], g.KvLevel[hi]), line(alfa[lo], alfa[hi]), line(beta[lo], beta[hi])};
 }
 
 double Larger(double a, double b) { return b > a ? b : a; }
@@ -234,8 +250,8 @@ void CombineFactors(const FactorSet& out, const CaseFactors& f1, const CaseFacto
     out.KF = out.Kv * out.KFbeta * out.KFalfa;
 }
 
-// Given per-level factors at the four target stresses (F1, F2, H1, H2).
-void FactorsFromGivenLevels(const double (&target)[4], const FactorSet& out) {
+// The per-level factors at the four target stresses (F1, F2, H1, H2).
+void FactorsFromLevels(const double (&target)[4], const FactorSet& out) {
     GlobalData& g = G;
     const int n = g.LevelCount;
     ComputeKFbetaLevels();
@@ -250,55 +266,6 @@ void FactorsFromGivenLevels(const double (&target)[4], const FactorSet& out) {
                    InterpolateLevelFactors(g.SigmaH1Level, target[2], true),
                    InterpolateLevelFactors(g.SigmaH2Level, target[3], true));
     for (int c = 0; c < 5; ++c) *columns[c] = saved[c];
-}
-
-// Factors recomputed at the working forces, with level 1 of the factor columns as scratch,
-// until the sum of the four forces changes by less than 1 N (at most kMaxForceIterations passes).
-void FactorsIterated(void (*computeForces)(), const FactorSet& out) {
-    GlobalData& g = G;
-    out.Kv = out.KHbeta = out.KFbeta = out.KHalfa = out.KFalfa = 1;
-    out.KH = out.KF = 1;
-    computeForces();
-    const double saved[6] = {g.KHbetaLevel[1], g.KHalfaLevel[1], g.KvLevel[1],
-                             g.KFbetaLevel[1], g.KFalfaLevel[1], g.FtLevel[1]};
-    for (int pass = 0; pass < kMaxForceIterations; ++pass) {
-        const WorkingForces w = forces;
-        CaseFactors f1{}, f2{}, h1{}, h2{};
-        CaseFactors* cases[4] = {&f1, &f2, &h1, &h2};
-        const double force[4] = {w.ForceF1, w.ForceF2, w.ForceH1, w.ForceH2};
-        for (int c = 0; c < 4; ++c) {
-            g.FtLevel[1] = force[c];
-            if (g.MethodC)
-                ComputeKvMethodCLevel(1);
-            else
-                ComputeKvMethodBLevel(1);
-            cases[c]->kv = g.KvLevel[1];
-        }
-        // The face load factors at the contact forces; KFbeta follows from KHbeta.
-        g.FtLevel[1] = w.ForceH1;
-        ComputeKHbetaLevel(1);
-        h1.beta = g.KHbetaLevel[1];
-        f1.beta = g.KFbetaLevel[1];
-        g.FtLevel[1] = w.ForceH2;
-        ComputeKHbetaLevel(1);
-        h2.beta = g.KHbetaLevel[1];
-        f2.beta = g.KFbetaLevel[1];
-        for (int c = 0; c < 4; ++c) {
-            g.FtLevel[1] = force[c];
-            ComputeKHalphaLevel(1);
-            cases[c]->alfa = c < 2 ? g.KFalfaLevel[1] : g.KHalfaLevel[1];
-        }
-        CombineFactors(out, f1, f2, h1, h2);
-        const double before = w.Sum();
-        computeForces();
-        if (std::fabs(forces.Sum() - before) < 1) break;
-    }
-    g.KHbetaLevel[1] = saved[0];
-    g.KHalfaLevel[1] = saved[1];
-    g.KvLevel[1] = saved[2];
-    g.KFbetaLevel[1] = saved[3];
-    g.KFalfaLevel[1] = saved[4];
-    g.FtLevel[1] = saved[5];
 }
 
 }  // namespace
@@ -605,6 +572,8 @@ void ComputeEquivalentStressHaibach() {
         g.CaseEquivalentCycles = total;
     }
     ApplyStaticLimit(c);
+    if (c.known && g.CaseEquivalent > 0)
+        LimitByServiceLife(c, PermissibleStress(c, g.CaseEquivalentCycles) / g.CaseEquivalent);
 }
 
 // ---- Equivalent and permissible forces
@@ -686,21 +655,17 @@ void ComputeForcesFromReferenceStresses() {
     SetWorkingForces(g.Sigmafpb1ref, g.Sigmafpb2ref, g.SigmaHP1ref, g.SigmaHP2ref, g.KFPerm, g.KHPerm);
 }
 
-void ComputeEquivalentForcesGivenFactors() {
+void ComputeEquivalentLoadFactors() {
     const GlobalData& g = G;
     if (!CheckLevelCount()) return;
-    FactorsFromGivenLevels({g.SigmaF1ekv, g.SigmaF2ekv, g.SigmaH1ekv, g.SigmaH2ekv}, EquivalentFactors());
+    FactorsFromLevels({g.SigmaF1ekv, g.SigmaF2ekv, g.SigmaH1ekv, g.SigmaH2ekv}, EquivalentFactors());
 }
 
-void ComputePermissibleForcesGivenFactors() {
+void ComputePermissibleLoadFactors() {
     const GlobalData& g = G;
     if (!CheckLevelCount()) return;
-    FactorsFromGivenLevels({g.Sigmafpb1ref, g.Sigmafpb2ref, g.SigmaHP1ref, g.SigmaHP2ref}, PermissibleFactors());
+    FactorsFromLevels({g.Sigmafpb1ref, g.Sigmafpb2ref, g.SigmaHP1ref, g.SigmaHP2ref}, PermissibleFactors());
 }
-
-void ComputeEquivalentForcesIterated() { FactorsIterated(ComputeForcesFromEquivalentStresses, EquivalentFactors()); }
-
-void ComputePermissibleForcesIterated() { FactorsIterated(ComputeForcesFromReferenceStresses, PermissibleFactors()); }
 
 void ComputeEquivalentLoads() {
     GlobalData& g = G;
@@ -744,17 +709,14 @@ void ComputeEquivalentLoads() {
     g.StressCase = savedCase;
     ConvertCyclesWheelToPinion();
 
-    if (g.SpectrumLevelsShown)
-        ComputeEquivalentForcesGivenFactors();
-    else
-        ComputeEquivalentForcesIterated();
+    // The factors of the levels, typed or computed at each level's own load and speed, interpolated
+    // at the equivalent stresses: the load of a stress within the level stresses lies between the
+    // levels' loads, with factors between theirs.
+    ComputeEquivalentLoadFactors();
     ComputeForcesFromEquivalentStresses();
     StoreWorkingForces({g.FtFe1, g.FtFe2, g.FtHe1, g.FtHe2, g.TFe1, g.TFe2, g.THe1, g.THe2}, true);
 
-    if (g.SpectrumLevelsShown)
-        ComputePermissibleForcesGivenFactors();
-    else
-        ComputePermissibleForcesIterated();
+    ComputePermissibleLoadFactors();
     ComputeForcesFromReferenceStresses();
     StoreWorkingForces({g.FtFP1, g.FtFP2, g.FtHP1, g.FtHP2, g.TFP1, g.TFP2, g.THP1, g.THP2}, !g.LoadAsForce);
 }

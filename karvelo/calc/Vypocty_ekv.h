@@ -68,7 +68,8 @@ double LargestLevelStress(const TLevelArray& stress, int n);
 // (SpectrumSafetyFactor): where that is smaller, and without a damaging level, the equivalent
 // stress is the permissible stress at the knee (CaseNLim cycles) over that factor.
 void ComputeEquivalentStressMiner();
-// The same with the levels below the knee counted with CaseExponent2; referred to all cycles.
+// The same with the levels below the knee counted with CaseExponent2, referred to all cycles; its
+// margin likewise at most the spectrum's safety factor by Haibach.
 void ComputeEquivalentStressHaibach();
 
 // ---- Equivalent and permissible forces
@@ -92,17 +93,12 @@ struct WorkingForces {
     double Sum() const { return ForceF1 + ForceF2 + ForceH1 + ForceH2; }
 };
 const WorkingForces& CurrentWorkingForces();
-// Factors at the equivalent (permissible) stresses interpolated in the entered per-level factors.
-void ComputeEquivalentForcesGivenFactors();
-void ComputePermissibleForcesGivenFactors();
-// Factors recomputed at the forces (level 1 as scratch) until the force sum settles within 1 N.
-void ComputeEquivalentForcesIterated();
-void ComputePermissibleForcesIterated();
+// KvEkv .. KFekv (KvPerm .. KFPerm): the per-level factors, typed or computed, interpolated at the
+// equivalent (reference permissible) stresses of the four cases, the larger of the cases taken.
+void ComputeEquivalentLoadFactors();
+void ComputePermissibleLoadFactors();
 // The four cases by kMethodicsMiner or kMethodicsHaibach: level stresses, equivalent stresses,
 // equivalent factors, forces and torques, permissible factors, forces and torques.
 void ComputeEquivalentLoads();
-
-// Passes of the factor iteration before it keeps its last forces.
-inline constexpr int kMaxForceIterations = 100;
 
 }  // namespace karvelo

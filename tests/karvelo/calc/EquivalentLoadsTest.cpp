@@ -50,7 +50,7 @@ TEST_F(EquivalentLoadsTest, GivenFactorsAreInterpolatedAtTheEquivalentStresses) 
     G.SigmaF2ekv = 50;    // below the smallest level: its factors
     G.SigmaH1ekv = 1025;  // a quarter from the smallest to the middle level
     G.SigmaH2ekv = 1200;  // at the largest level: its factors
-    ComputeEquivalentForcesGivenFactors();
+    ComputeEquivalentLoadFactors();
     // By hand, linear in the stress.
     EXPECT_NEAR(G.KvEkv, 1.3, 1e-12);      // the largest of 1.25, 1.1, 1.125, 1.3
     EXPECT_NEAR(G.KFalfaEkv, 1.2, 1e-12);  // F1: 1.4 + (1.0 - 1.4) 0.5
@@ -67,7 +67,7 @@ TEST_F(EquivalentLoadsTest, GivenFactorsAreInterpolatedAtTheEquivalentStresses) 
     // The permissible twin at the reference stresses.
     G.Sigmafpb1ref = G.Sigmafpb2ref = 150;
     G.SigmaHP1ref = G.SigmaHP2ref = 1150;
-    ComputePermissibleForcesGivenFactors();
+    ComputePermissibleLoadFactors();
     EXPECT_NEAR(G.KvPerm, 1.25, 1e-12);  // contact: halfway between 1.2 and 1.3
     EXPECT_NEAR(G.KFalfaPerm, 1.2, 1e-12);
     EXPECT_NEAR(G.KHbetaPerm, 1.45, 1e-12);
@@ -76,52 +76,8 @@ TEST_F(EquivalentLoadsTest, GivenFactorsAreInterpolatedAtTheEquivalentStresses) 
     // One level: its own factors whatever the stress.
     G.LevelCount = 1;
     G.SigmaF1Level[1] = 300;
-    ComputeEquivalentForcesGivenFactors();
+    ComputeEquivalentLoadFactors();
     EXPECT_EQ(G.KvEkv, 1.3);
-}
-
-TEST_F(EquivalentLoadsTest, IteratedFactorsSettleAndLeaveLevelOneAsItWas) {
-    DefaultSpectrum(kMethodicsHaibach);
-    ComputeContactRatios();
-    // Stresses and factors of the default pair, as the stress routines would leave them.
-    G.YF1 = 2.8;
-    G.YF2 = 2.5;
-    G.YSg1 = G.YSg2 = 1.7;
-    G.Ybeta = G.YB1 = G.YB2 = G.YDT = 1;
-    G.ZB = G.ZD = G.Zbeta = 1;
-    G.ZE = 189.8;
-    G.ZH = 2.49;
-    G.Zepsilon = 0.9;
-    G.SigmaF1ekv = 300;
-    G.SigmaF2ekv = 280;
-    G.SigmaH1ekv = 1100;
-    G.SigmaH2ekv = 1050;
-    G.Sigmafpb1ref = G.Sigmafpb2ref = 500;
-    G.SigmaHP1ref = G.SigmaHP2ref = 1500;
-    for (int i = 1; i <= 5; ++i) G.FtLevel[i] = G.SpectrumY[i] * 2000 / G.d1;
-    const GlobalData before = G;
-    for (bool methodC : {false, true}) {
-        G.MethodC = methodC;
-        ComputeEquivalentForcesIterated();
-        ComputePermissibleForcesIterated();
-        EXPECT_EQ(G.FtLevel, before.FtLevel);
-        EXPECT_EQ(G.KvLevel, before.KvLevel);
-        EXPECT_EQ(G.KHalfaLevel, before.KHalfaLevel);
-        EXPECT_EQ(G.KFalfaLevel[1], before.KFalfaLevel[1]);
-        EXPECT_EQ(G.KHbetaLevel, before.KHbetaLevel);
-        for (double k : {G.KvEkv, G.KHekv, G.KFekv, G.KvPerm, G.KHPerm, G.KFPerm}) {
-            EXPECT_TRUE(std::isfinite(k)) << methodC;
-            EXPECT_GE(k, 1) << methodC;
-        }
-        EXPECT_GT(G.KvPerm, 1) << methodC;
-        EXPECT_NEAR(G.KHPerm, G.KvPerm * G.KHbetaPerm * G.KHalfaPerm, 1e-12);
-        // Settled: within 1 N of the forces at the factors found.
-        const WorkingForces w = CurrentWorkingForces();
-        const double sum = ForceFromStress(false, false, 500, G.KFPerm) + ForceFromStress(true, false, 500, G.KFPerm) +
-                           ForceFromStress(false, true, 1500, G.KHPerm) + ForceFromStress(true, true, 1500, G.KHPerm);
-        EXPECT_NEAR(w.Sum(), sum, 1e-6 * sum) << methodC;
-    }
-    EXPECT_TRUE(notices.notices.empty());  // the default pair lies within the accuracy ranges
 }
 
 TEST_F(EquivalentLoadsTest, UnitFactorsGiveForcesFromTheStressesAlone) {
@@ -141,9 +97,9 @@ TEST_F(EquivalentLoadsTest, UnitFactorsGiveForcesFromTheStressesAlone) {
         EXPECT_NEAR(G.THP1, G.FtHP1 * G.d1 / 2000, 1e-9);  // torque entry: permissible torques too
         EXPECT_GT(G.SigmaH1ekv, 0);
         // Level stresses ascending, equivalent stress between the extremes (or at the static limit);
-        // by Miner one whose levels' damage leaves a smaller margin is rated at the knee.
+        // one whose levels' damage leaves a smaller margin is rated at the knee.
         EXPECT_LT(G.SigmaF1Level[1], G.SigmaF1Level[5]);
-        EXPECT_TRUE(G.SigmaF1ekv <= G.SigmaF1Level[5] || (methodics == kMethodicsMiner && G.NF1ekv == G.NFlim1));
+        EXPECT_TRUE(G.SigmaF1ekv <= G.SigmaF1Level[5] || G.NF1ekv == G.NFlim1);
         EXPECT_EQ(G.NLevel1[1], 100000);  // pinion cycles again
         EXPECT_EQ(G.StressCase, "PO");    // the default case, as before
     }

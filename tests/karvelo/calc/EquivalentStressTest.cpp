@@ -142,10 +142,13 @@ TEST_F(EquivalentStressTest, PittingCurveSegments) {
     Levels({1300, 1400}, {1e5, 1e4});
     ComputeEquivalentStressMiner();
     EXPECT_NEAR(G.CaseEquivalent, 1310.802233567, 1e-8);
-    // Haibach with a level below the reference stress (p2 for it): by hand 1145.726212104.
+    // Haibach with a level below the reference stress (p2 for it): by hand 1145.726212104 at all
+    // 1.11e6 cycles, a margin of 1.607; the spectrum's factor (D = 1 with every level scaled) is
+    // the smaller, 1.592836320 by hand: the stress it implies at the knee.
     Levels({1100, 1300, 1400}, {1e6, 1e5, 1e4});
     ComputeEquivalentStressHaibach();
-    EXPECT_NEAR(G.CaseEquivalent, 1145.726212104, 1e-8);
+    EXPECT_NEAR(G.CaseEquivalent, 1200 / 1.592836320, 1e-4);
+    EXPECT_EQ(G.CaseEquivalentCycles, 5e7);
     // Without pitting the same stresses run on the plain curve.
     G.PittingAllowed1 = false;
     ComputeEquivalentStressHaibach();

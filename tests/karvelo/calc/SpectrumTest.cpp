@@ -262,7 +262,7 @@ TEST_F(SpectrumTest, OutOfRangeLevelCountStopsAndChangesNothing) {
         ComputeEquivalentStressMiner();
         ComputeEquivalentStressHaibach();
         ComputeLevelStressesForCase();
-        ComputeEquivalentForcesGivenFactors();
+        ComputeEquivalentLoadFactors();
         EXPECT_TRUE(G == before) << count;
         EXPECT_EQ(notices.Texts(), std::vector<std::string>{"The number of load levels must be from 1 to 20."});
     }
