@@ -864,7 +864,8 @@ void SetEquivalentLoadFactorsToOne(GlobalData& g);
 // results, and the level factors a spectrum shows.
 void SpreadDirectFactors(GlobalData& g);
 // Equivalent loads given directly are rated with the factors given with them and 1 for the others:
-// the equivalents of the factors not given are 1, a default of the mode and no input.
+// the equivalents of the factors not given are 1, a default of the mode and no input (KFbeta then
+// follows from KHbeta where the case derives its load, DeriveLoadOfMode).
 void DeriveEquivalentLoadFactors(GlobalData& g);
 
 // Guarded trigonometry: an impossible argument (tan of pi/2, arccos or arcsin outside -1..1 or

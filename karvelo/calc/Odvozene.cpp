@@ -142,7 +142,14 @@ void DeriveLoadOfMode() {
     // KHbeta from the contact pattern is that of the face width the case has now; without a pattern
     // (bcal 0, not given) it is 1, not what a load mode left in it.
     if (g.KHbetaMethod == "bcal") ComputeKHbetaFromContactPattern();
-    if (g.LoadInputMethod == kDirectEquivalentLoad) DeriveEquivalentLoadFactors(g);
+    if (g.LoadInputMethod == kDirectEquivalentLoad) {
+        DeriveEquivalentLoadFactors(g);
+        // A KFbeta not given itself is the one the KHbeta of the loads gives.
+        if (!g.KFbetaDirect) {
+            ComputeEffectiveFaceWidths();
+            g.KFbetaEkv = std::pow(g.KHbetaEkv, ComputeKFbetaExponent());
+        }
+    }
 }
 
 void DeriveSpectrumSpeed() {

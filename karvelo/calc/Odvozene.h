@@ -47,7 +47,8 @@ bool SpectrumResultsStand(const GlobalData& g);
 // What the case (G) derives, brought into line with its inputs as they stand:
 // - the nominal load in the other unit, where the nominal load is an input;
 // - KA 1 where the load mode fixes it: a spectrum by Miner or Haibach (its levels are actual
-//   loads) and equivalent loads given, with the factors not given 1 for the latter;
+//   loads) and equivalent loads given, with the factors not given 1 for the latter but KFbeta,
+//   which follows from their KHbeta unless given itself;
 // - KHbeta from the contact pattern, on the face width as it is;
 // - a full body's rim down to the axis (no web, hub or bore; a full pinion is shrink fitted) and
 //   the modification amounts of method C not entered, from the pinion's grade;

@@ -329,6 +329,30 @@ TEST_F(DriverTest, EnteredAndEquivalentFactorsAreNotRecomputed) {
     EXPECT_NEAR(G.KH, 1.2 * 1.05, 1e-15);
 }
 
+// Equivalent loads given with KHbeta given rate the root with the KFbeta that KHbeta gives, as one
+// load of the same force does; a KFbeta given itself stays.
+TEST_F(DriverTest, GivenEquivalentLoadsTakeTheKFbetaOfTheirKHbeta) {
+    const auto rate = [this](std::int16_t mode, bool KFbetaGiven) {
+        Case(kExternalPair);
+        G.KHbeta = 1.3;  // "primo", given
+        G.KFbetaDirect = KFbetaGiven;
+        G.KFbeta = 1.1;
+        G.LoadInputMethod = mode;
+        G.LoadAsForce = true;
+        G.Ftjm = 40000;
+        G.KA = 1;
+        G.FtFe1 = G.FtHe1 = G.FtFe2 = G.FtHe2 = 40000;
+        EXPECT_TRUE(CalculateCase()) << mode;
+        return std::pair{G.KFbeta, G.SigmaF01 * G.KFbeta};
+    };
+    for (bool KFbetaGiven : {false, true}) {
+        const auto one = rate(kOneLevelLoading, KFbetaGiven), direct = rate(kDirectEquivalentLoad, KFbetaGiven);
+        EXPECT_EQ(direct.first, one.first) << KFbetaGiven;
+        EXPECT_NEAR(direct.second, one.second, 1e-12 * one.second) << KFbetaGiven;
+        EXPECT_EQ(one.first == 1.1, KFbetaGiven);
+    }
+}
+
 TEST_F(DriverTest, KeyResultThatIsNotANumberStops) {
     Case(kExternalPair);
     G.YF1Direct = true;
