@@ -37,7 +37,7 @@ void ShowLives(bool cycles) {
 // The mean pinion speed over the whole life of a spectrum.
 void UpdateMeanSpeed() {
     if (G.LoadInputMethod != kMultilevelLoading) return;
-    if (G.NL1h > 0) G.n1 = G.NL1 / G.NL1h / 60;
+    if (G.NL1h > 0) TakeMeanSpeed(G, G.NL1 / G.NL1h / 60);
     if (Zatizeni_F) Zatizeni_F->ShowSpeed();
 }
 
