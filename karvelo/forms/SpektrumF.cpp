@@ -324,7 +324,9 @@ void TSpektrum_F::HideSpectrumRows() {
 }
 
 void TSpektrum_F::ShowSpectrumRows() {
-    if (G.LoadInputMethod == kMultilevelLoading) {
+    // The factor buttons go with the factor columns: in the wide window of Miner and Haibach only.
+    // Figure A.3 and equation A.2 rate no level factors, and their narrow window cuts them off.
+    if (SpectrumByDamage(G)) {
         Button5->Show();
         Button6->Show();
     }
