@@ -306,22 +306,37 @@ std::string Str(double x, int w, int d) {
 
 std::string Str(long long i, int w) { return padLeft(std::to_string(i), w); }
 
-std::string StrReal(double x) {
-    if (!std::isfinite(x)) return padLeft(nonFinite(x), 23);
-    Decimal d = toDecimal(x);
-    roundToSignificant(d, 15);
+namespace {
+// The default real text of a decimal of at least 15 significant digits: sign or blank, one digit,
+// '.', the other digits, 'E', the exponent's sign and four exponent digits.
+std::string realText(const Decimal& d, int significant) {
     std::string s;
     s.push_back(d.neg && !d.isZero() ? '-' : ' ');
     int exponent = d.isZero() ? 0 : d.exp10 - 1;
     s.push_back(d.isZero() ? '0' : digitAt(d, 1));
     s.push_back('.');
-    for (int k = 2; k <= 15; ++k) s.push_back(d.isZero() ? '0' : digitAt(d, k));
+    for (int k = 2; k <= significant; ++k) s.push_back(d.isZero() ? '0' : digitAt(d, k));
     s.push_back('E');
     s.push_back(exponent < 0 ? '-' : '+');
     std::string ed = std::to_string(std::abs(exponent));
     if (ed.size() < 4) ed.insert(0, 4 - ed.size(), '0');
     s += ed;
     return s;
+}
+}  // namespace
+
+std::string StrReal(double x) {
+    if (!std::isfinite(x)) return padLeft(nonFinite(x), 23);
+    Decimal d = toDecimal(x);
+    roundToSignificant(d, 15);
+    return realText(d, 15);
+}
+
+std::string StrRealExact(double x) {
+    if (!std::isfinite(x)) return StrReal(x);
+    // The shortest decimal that reads back as x: within 15 digits StrReal writes it whole.
+    const Decimal d = toDecimal(x);
+    return realText(d, std::max(15, static_cast<int>(d.digits.size())));
 }
 
 double StoredReal(double x) {

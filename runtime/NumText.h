@@ -25,7 +25,10 @@ std::string Str(long long i, int w = 0);
 // sign or blank, one digit, '.', 14 digits, 'E', exponent sign, 4 exponent digits.
 // 20 -> " 2.00000000000000E+0001", -7.5 -> "-7.50000000000000E+0000".
 std::string StrReal(double x);
-// The value StrReal(x) reads back as: x held to the 15 significant digits a data file stores.
+// The real text that reads back as x itself: StrReal(x) where its 15 digits hold x, else the same
+// form with the 16 or 17 significant digits x needs (" 1.2654571796802248E+0000").
+std::string StrRealExact(double x);
+// The value StrReal(x) reads back as: x held to its 15 significant digits.
 // Non-finite values are returned as they are.
 double StoredReal(double x);
 

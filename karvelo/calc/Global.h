@@ -152,12 +152,16 @@ struct TOneLevelLoad {
 // Inputs are what the user typed or accepted, a file held or a window's default shows; a factor is
 // given only through its own flag, set where its window gives it.  Everything else is derived and
 // never taken as an input: the nominal load in its other unit, the KA and the default factors a
-// load mode fixes (DeriveLoadOfMode), the mean speed of a spectrum's levels, the per-level factors
-// not typed (computed again where they are rated), each level's KFbeta, the tolerance of a
-// deviation not measured, qs, the results of a spectrum and the service lives (with the safety
-// factors they give).  Odvozene's InputsOf sets the derived values aside; the results carry the
-// key of the inputs they came from and stand only while those inputs do (BringDerivedIntoLine,
-// where values are shown, rated or saved).
+// load mode fixes, a full gear's body (its rim down to the axis, no web, hub or bore, a full pinion
+// shrink fitted: TakeFullBody), the modification amounts of method C not entered (cbeta and cI from
+// the pinion's grade, bred 0.7 b1: DeriveMethodCAmounts), KHbeta from the contact pattern (on the
+// face width as it is: ComputeKHbetaFromContactPattern), the mean speed of a spectrum's levels, the
+// per-level factors not typed (computed again where they are rated), each level's KFbeta, the
+// tolerance of a deviation not measured, qs, the results of a spectrum and the service lives (with
+// the safety factors they give).  DeriveLoadOfMode derives those up to KHbeta from the contact
+// pattern again from the inputs as they stand, and Odvozene's InputsOf sets the others aside; the
+// results carry the key of the inputs they came from and stand only while those inputs do
+// (BringDerivedIntoLine, where values are shown, rated or saved).
 struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     // ---- Geometry of the pair
     double mn{};        // normal module [mm]

@@ -156,7 +156,10 @@ void DeriveSpectrumSpeed() {
     GlobalData& g = G;
     if (g.LoadInputMethod != kMultilevelLoading || !SpectrumIsComputable()) return;
     ConvertSpectrumUnits();
-    const double mean = g.NL1 / g.NL1h / 60;
+    TakeMeanSpeed(g, g.NL1 / g.NL1h / 60);
+}
+
+void TakeMeanSpeed(GlobalData& g, double mean) {
     if (!(std::fabs(mean - g.n1) <= 1e-12 * mean)) g.n1 = mean;
 }
 

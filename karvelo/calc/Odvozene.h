@@ -70,6 +70,9 @@ void DeriveMethodCAmounts(GlobalData& g);
 // calculation takes; the speed and totals are one level's inputs otherwise, so a switch of the
 // mode through the spectrum leaves them.
 void DeriveSpectrumSpeed();
+// The mean speed of a spectrum's levels taken as its speed, unless the speed equals it but for
+// rounding (a speed typed, or one a saved case holds, stays as it is).
+void TakeMeanSpeed(GlobalData& g, double mean);
 
 // `convert` changes the unit the case is held in, not the case: results that stood before it
 // stand after it.

@@ -5,6 +5,7 @@
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/MaterialClasses.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Vypocty1.h"
 #include "karvelo/calc/Vypocty_ekv.h"
 #include "runtime/Notice.h"
@@ -32,48 +33,7 @@ void Clamp(double& x, double low, double high) {
 // Hardness on the one scale of the work hardening factor.
 double CommonHardness(double value, const std::string& unit) { return unit == "HV" ? 0.9378 * value + 3.68196 : value; }
 
-struct ContactCurve {
-    double& SigmaHP;
-    double& ZN;
-    double& NHstat;
-    double& SigmaHPknee;
-    double SigmaHPstat, SigmaHPref, NHlim, qH, qHknee;
-    bool pitting;
-};
-
-// Static end and permissible stress of one gear for N working cycles.
-void FollowContactCurve(ContactCurve c, double N) {
-    using Ext = long double;
-    c.NHstat = static_cast<double>(c.NHlim * std::pow(Ext{c.SigmaHPref} / c.SigmaHPstat, Ext{c.qH}));
-    if (c.pitting) {
-        c.SigmaHPknee = (c.SigmaHPref + c.SigmaHPstat) / 2;
-        c.NHstat = static_cast<double>(kPittingKneeCycles * std::pow(Ext{c.SigmaHPknee} / c.SigmaHPstat, Ext{c.qH}));
-    }
-    Ext sigma;
-    if (N <= c.NHstat) {
-        sigma = c.SigmaHPstat;
-    } else if (N >= c.NHlim) {
-        sigma = PermissibleBeyondEndurance(c.SigmaHPref, c.NHlim, N);
-    } else if (c.pitting) {
-        if (N <= kPittingKneeCycles)
-            sigma = c.SigmaHPknee * std::pow(Ext{kPittingKneeCycles} / N, 1 / Ext{c.qH});
-        else
-            sigma = c.SigmaHPref * std::pow(Ext{c.NHlim} / N, 1 / Ext{c.qHknee});
-    } else {
-        sigma = c.SigmaHPref * std::pow(Ext{c.NHlim} / N, 1 / Ext{c.qH});
-    }
-    c.SigmaHP = static_cast<double>(sigma);
-    c.ZN = c.SigmaHP / c.SigmaHPref;
-}
-
 }  // namespace
-
-double PermissibleContactStressAt(double N, double stat, double ref, double NHlim, double qH, double qHknee,
-                                  bool pitting) {
-    double SigmaHP = 0, ZN = 0, NHstat = 0, knee = 0;
-    FollowContactCurve({SigmaHP, ZN, NHstat, knee, stat, ref, NHlim, qH, qHknee, pitting}, N);
-    return SigmaHP;
-}
 
 bool DirectFactorsPositive(std::span<const DirectFactor> factors) {
     for (const DirectFactor& f : factors)
@@ -100,15 +60,6 @@ void DetermineWorkingCycles(bool bending, double& N1, double& N2) {
     }
     N1 = g.NL1;
     N2 = g.NL2;
-}
-
-double PermissibleBeyondEndurance(double reference, double Nlim, double N) {
-    if (G.CalcMethodics != kMethodicsHaibach) return reference;
-    using Ext = long double;
-    const double tailExponent = static_cast<double>(std::log(Ext{Nlim} / kHaibachTailEnd) / std::log(kHaibachTailFall));
-    // An endurance limit at or beyond the tail's end leaves no tail.
-    if (!(tailExponent > 0)) return reference;
-    return static_cast<double>(reference * std::pow(Ext{Nlim} / N, 1 / Ext{tailExponent}));
 }
 
 double InterpolateLifeFactor(double N, double Nlim, double Nstat, double reference, double statical) {

@@ -31,16 +31,6 @@ void ComputeWorkHardeningFactorZW();
 // (for contact or, with `bending`, for bending), else the required cycles NL1, NL2 (first converted
 // from the life NL1h when lives are given in hours).
 void DetermineWorkingCycles(bool bending, double& N1, double& N2);
-// Permissible stress at N >= Nlim cycles: the reference stress, or by kMethodicsHaibach the
-// tail that falls to 0.85 of it at 1e10 cycles.  The tail's exponent ln(Nlim/1e10)/ln(0.85) is
-// the curve's own: the case's Haibach exponents (qH_1 .. qF_2, entered with the material and used
-// by the damage sums) are left as they are, so that a calculation depends on the case alone.
-double PermissibleBeyondEndurance(double reference, double Nlim, double N);
-// Permissible contact stress at N cycles on the curve of SigmaHP1 and SigmaHP2: from the static
-// stress down to the reference stress at NHlim cycles (exponent qH); with pitting permissible
-// through the knee at 1e7 cycles, exponent qHknee from there to NHlim.
-double PermissibleContactStressAt(double N, double stat, double ref, double NHlim, double qH, double qHknee,
-                                  bool pitting);
 // A factor that may be given directly: its flag, its value and the name of the factor it makes.
 struct DirectFactor {
     bool given;

@@ -6,6 +6,7 @@
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/MaterialClasses.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Pripustna_napeti_dotyk.h"
 #include "karvelo/calc/Vypocty1.h"
 #include "karvelo/calc/Vypocty_ekv.h"
@@ -131,32 +132,9 @@ void MeanStress(const std::string& code, const std::string& form, double YS, dou
     if (!statDirect) YMstat = 1 / (1 - (1 - Mstat) * R / (1 + Mstat));
 }
 
-// Static end and permissible stress of one gear for N working cycles.
-void FollowBendingCurve(double N, double stat, double ref, double NFlim, double qF, double& NFstat, double& SigmaFP,
-                        double& YN) {
-    using Ext = long double;
-    NFstat = static_cast<double>(NFlim * std::pow(Ext{ref} / stat, Ext{qF}));
-    Ext sigma;
-    if (N <= NFstat) {
-        sigma = stat;
-    } else if (N < NFlim) {
-        sigma = ref * std::pow(Ext{NFlim} / N, 1 / Ext{qF});
-    } else {
-        sigma = PermissibleBeyondEndurance(ref, NFlim, N);
-    }
-    SigmaFP = static_cast<double>(sigma);
-    YN = SigmaFP / ref;
-}
-
 }  // namespace
 
 double SlipLayerThickness(int gear) { return gear == 1 ? SlipLayer1 : SlipLayer2; }
-
-double PermissibleBendingStressAt(double N, double stat, double ref, double NFlim, double qF) {
-    double NFstat = 0, SigmaFP = 0, YN = 0;
-    FollowBendingCurve(N, stat, ref, NFlim, qF, NFstat, SigmaFP, YN);
-    return SigmaFP;
-}
 
 void SetStaticLifeFactorsYNT() {
     GlobalData& g = G;

@@ -27,8 +27,5 @@ void SetMeanStressSensitivities();
 
 // Slip-layer thickness rho' of the pinion (1) or the wheel (2) as last computed [mm].
 double SlipLayerThickness(int gear);
-// Permissible tooth-root stress at N cycles on the curve from the static stress down to the
-// reference stress at NFlim cycles (exponent qF), as SigmaFP1 and SigmaFP2 follow it.
-double PermissibleBendingStressAt(double N, double stat, double ref, double NFlim, double qF);
 
 }  // namespace karvelo

@@ -318,9 +318,12 @@ public:
         }
         lines.push_back(line);
     }
+    // bcal has a form of its own: width 4 and one decimal, and the decimals more it needs.
     void Bcal(double& x) {
         Real(x);
-        lines.push_back(rt::Str(x, 4, 1));
+        for (int decimals = 1; decimals <= 17; ++decimals)
+            if (const std::string text = rt::Str(x, 4, decimals); ReadsBack(text, x)) return lines.push_back(text);
+        lines.push_back(Real(x));
     }
     void Text(std::string& s) { lines.push_back(rt::OneLine(s)); }
     void FlagText(bool& f) { lines.push_back(f ? "1" : "0"); }
@@ -340,11 +343,19 @@ public:
     void ExactFlagText(bool& f) { FlagText(f); }
 
 private:
+    // Every number is written so that it reads back as the value held, so that a case loaded
+    // saves again as it was saved whatever it derives from what it read.
     std::string Real(double x) const {
         if (!std::isfinite(x))
             throw rt::FileError("the case cannot be stored: line " + std::to_string(lines.size() + 1) +
                                 " of the data file would hold " + rt::Str(x, 0, 0));
-        return rt::StrReal(x);
+        return rt::StrRealExact(x);
+    }
+    static bool ReadsBack(const std::string& text, double x) {
+        double back = 0;
+        int code = 0;
+        rt::Val(text, back, code);
+        return code == 0 && back == x;
     }
 };
 
@@ -410,7 +421,7 @@ public:
             double value = 0;
             int code = 0;
             rt::Val(line, value, code);
-            if (code != 0 || line != rt::StrReal(value)) return Tail::None;
+            if (code != 0 || line != rt::StrRealExact(value)) return Tail::None;
             pending_ = std::move(line);
             return Tail::Unmarked;
         }

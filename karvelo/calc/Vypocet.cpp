@@ -654,15 +654,9 @@ void EvaluateSpectrum() {
     g.ResumeCalculation = true;
     // The static limits the levels are judged against, from the inputs as they stand.
     ComputePermissibleContactStress();
-    // Factors given for the levels are inputs, held as the data file holds them (also those a
-    // computation left there before they were taken as given): the case saved and loaded is the
-    // same case.
-    if (g.LoadInputMethod == kMultilevelLoading && g.SpectrumLevelsShown && LevelCountInRange()) {
-        for (int j = 1; j <= g.LevelCount; ++j)
-            for (TLevelArray* column : {&g.KHbetaLevel, &g.KHalfaLevel, &g.KFalfaLevel, &g.KvLevel, &g.KFbetaLevel})
-                (*column)[j] = rt::StoredReal((*column)[j]);
+    // Factors given for the levels are inputs as they stand (the data file holds them to the bit).
+    if (g.LoadInputMethod == kMultilevelLoading && g.SpectrumLevelsShown && LevelCountInRange())
         ComputeLevelFactorProducts(g, g.LevelCount);
-    }
     if (!CheckLevelCount() || !PitchLineVelocitiesFinite()) return;
     if (!SpectrumIsComputable()) {
         StopCalculation(

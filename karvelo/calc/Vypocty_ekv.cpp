@@ -8,8 +8,7 @@
 
 #include "karvelo/calc/Epsilon.h"
 #include "karvelo/calc/MaterialClasses.h"
-#include "karvelo/calc/Pripustna_napeti_dotyk.h"
-#include "karvelo/calc/Pripustna_napeti_ohyb.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
 #include "karvelo/calc/Vypocty1.h"

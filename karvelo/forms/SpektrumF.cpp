@@ -37,7 +37,7 @@ void ShowLives(bool cycles) {
 // The mean pinion speed over the whole life of a spectrum.
 void UpdateMeanSpeed() {
     if (G.LoadInputMethod != kMultilevelLoading) return;
-    if (G.NL1h > 0) G.n1 = G.NL1 / G.NL1h / 60;
+    if (G.NL1h > 0) TakeMeanSpeed(G, G.NL1 / G.NL1h / 60);
     if (Zatizeni_F) Zatizeni_F->ShowSpeed();
 }
 
@@ -324,7 +324,9 @@ void TSpektrum_F::HideSpectrumRows() {
 }
 
 void TSpektrum_F::ShowSpectrumRows() {
-    if (G.LoadInputMethod == kMultilevelLoading) {
+    // The factor buttons go with the factor columns: in the wide window of Miner and Haibach only.
+    // Figure A.3 and equation A.2 rate no level factors, and their narrow window cuts them off.
+    if (SpectrumByDamage(G)) {
         Button5->Show();
         Button6->Show();
     }

@@ -92,8 +92,8 @@ public:
     void HideFactorColumns();
     // Hides rows 2..20 of the level, load and cycles columns, then the factor columns.
     void HideSpectrumRows();
-    // Shows the factor buttons for a spectrum, row 1 of the factor and speed columns, and rows
-    // 2..LevelCount of every column; callers hide first.
+    // Shows the factor buttons for a spectrum by Miner or Haibach, row 1 of the factor and speed
+    // columns, and rows 2..LevelCount of every column; callers hide first.
     void ShowSpectrumRows();
     // Every level's cycles and load 0 ("  0") and speed n1; "Compute factors" disabled.
     void ResetSpectrumTable();

@@ -76,6 +76,21 @@ TEST(StrReal, ReadsBackToFifteenSignificantDigits) {
     }
 }
 
+// The data file's numbers: 15 digits where they hold the value, else the digits more it needs.
+TEST(StrRealExact, ReadsBackToTheBitsHeld) {
+    EXPECT_EQ(rt::StrRealExact(20), StrReal(20));
+    EXPECT_EQ(rt::StrRealExact(-0.0), StrReal(0));
+    EXPECT_EQ(rt::StrRealExact(1.2654571796802248), " 1.2654571796802248E+0000");
+    EXPECT_EQ(rt::StrRealExact(-1.0 / 3), "-3.333333333333333E-0001");  // 16 digits hold it
+    for (double v : {0.1, 1.0 / 3, 2.718281828459045, -1234.5678e-9, 6.02214076e23, 1165.8848662499997, 5e-324}) {
+        double back = 0;
+        int code = -1;
+        rt::Val(rt::StrRealExact(v), back, code);
+        ASSERT_EQ(code, 0) << rt::StrRealExact(v);
+        EXPECT_EQ(back, v) << rt::StrRealExact(v);
+    }
+}
+
 TEST(FormatFloat, ExponentPictures) {
     EXPECT_EQ(FormatFloat("#.###E+0;", 123456), "1.235E+5");
     EXPECT_EQ(FormatFloat("#.###E+0;", 200000), "2E+5");

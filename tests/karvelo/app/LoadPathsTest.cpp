@@ -747,8 +747,8 @@ private:
         }
     }
 
-    // Save data, Load data, and the case saves as it was saved; a spectrum of one level excepted,
-    // which the spectrum window's Ok on loading makes one level.
+    // Save data, Load data, and the case saves byte for byte as it was saved; a spectrum of one
+    // level excepted, which the spectrum window's Ok on loading makes one level.
     void SaveAndLoad() {
         if (!Form1->Button9->Enabled()) return;
         const bool single = G.LoadInputMethod == kMultilevelLoading && G.LevelCount == 1;
@@ -760,14 +760,7 @@ private:
         const Lines saved = SavedFiles().first;
         if (!Open(name + ".PEV", true)) return Fail("Load data refuses the file Save data wrote");
         const Lines again = SavedFiles().first;
-        // The results computed again on loading may differ in their last digit.
-        const auto same = [](const std::string& a, const std::string& b) {
-            double x = 0, y = 0;
-            int ca = 0, cb = 0;
-            rt::Val(a, x, ca), rt::Val(b, y, cb);
-            return a == b || (ca == 0 && cb == 0 && std::fabs(x - y) <= 1e-12 * std::fabs(x));
-        };
-        if (!single && !std::equal(saved.begin(), saved.end(), again.begin(), again.end(), same))
+        if (!single && saved != again)
             Fail("the case loaded does not save as it was saved: " +
                  FirstDifference(Text(saved, '\n'), Text(again, '\n')));
     }
@@ -1329,7 +1322,8 @@ private:
 // through the direct equivalent loads; a level factor typed under Miner; a KHbeta given under a
 // standing spectrum; "ISO  C" after the face widths changed; an internal pair's YS given after a
 // refused Calculation; the contact pattern way without a pattern rated as one level; a spectrum by
-// equation A.2 through the direct equivalent loads, taken with Ok, and back.
+// equation A.2 through the direct equivalent loads, taken with Ok, and back; an equivalent Kv of
+// service-life results that the spectrum window's Ok on loading derives again from the levels'.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
@@ -1342,7 +1336,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                    "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc", "start:spectrum calc khb:direct:500 calc",
                    "start:spectrum load[ unit ] dims:0:200 isoC calc", "start:internal calc calc",
                    "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc",
-                   "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]"}) {
+                   "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]",
+                   "start:spectrum load[ box:2 ] khb:arr:829 life[ spec[ stime levels:4 ]ok ] calc save"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);

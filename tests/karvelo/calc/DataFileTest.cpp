@@ -92,8 +92,8 @@ TEST_F(DataFileTest, OneValueFormats) {
     Defaults(kExternalPair);
     G.KHbetaMethod = "bcal";
     G.KHbetaDirect = true;
-    // Hand-derived: Str(bcal:4:1).
-    for (auto [bcal, text] : {std::pair{0.0, " 0.0"}, {7.0, " 7.0"}, {45.26, "45.3"}, {1250.0, "1250.0"}}) {
+    // Hand-derived: Str(bcal:4:1), with the decimals more that it needs to read back as itself.
+    for (auto [bcal, text] : {std::pair{0.0, " 0.0"}, {7.0, " 7.0"}, {45.26, "45.26"}, {1250.0, "1250.0"}}) {
         G.bcal = bcal;
         auto lines = ComposeDataFile();
         auto it = std::find(lines.begin(), lines.end(), "bcal");
@@ -203,38 +203,43 @@ TEST_P(DataFileRoundTrip, WriteReadWriteIsByteIdentical) {
     ReadInto(Path("case.PEV"), G);
     EXPECT_EQ(DataFileBytes(), first);
 
-    // Reloaded values equal the saved ones to 15 digits.
-    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-14 * std::fabs(b); };
+    // Reloaded values are the saved ones to the bit, all 17 digits of a value in use (what the
+    // case derives from them on loading is then what it derived before saving).
+    auto same = [](double a, double b) { return a == b; };
     const int n = saved.LevelCount;
     EXPECT_EQ(G.LevelCount, n);
     for (auto m : {&GlobalData::x1, &GlobalData::beta, &GlobalData::a, &GlobalData::qF2, &GlobalData::b2,
                    &GlobalData::db, &GlobalData::cprime, &GlobalData::J2, &GlobalData::fp1, &GlobalData::tg2,
                    &GlobalData::YF2, &GlobalData::ZLref, &GlobalData::YM2stat, &GlobalData::n1, &GlobalData::R2,
                    &GlobalData::Protub2, &GlobalData::NLstatF1})
-        EXPECT_PRED2(near, G.*m, saved.*m);
+        EXPECT_PRED2(same, G.*m, saved.*m);
     // Stored one of each pair, by its flag.
-    EXPECT_PRED2(near, G.fpr2act, saved.fpr2Measured ? 0.0 : saved.fpr2act);
+    EXPECT_PRED2(same, G.fpr2act, saved.fpr2Measured ? 0.0 : saved.fpr2act);
     if (!saved.SpectrumInCycles && saved.LoadInputMethod != kMultilevelLoading) {
-        EXPECT_PRED2(near, G.NL1h, saved.NL1h);
+        EXPECT_PRED2(same, G.NL1h, saved.NL1h);
     }
     if (saved.LoadInputMethod == kMultilevelLoading)
         for (int i = 1; i <= n; ++i) {
-            EXPECT_PRED2(near, G.SpectrumY[i], saved.SpectrumY[i]);
-            EXPECT_PRED2(near, G.n1Level[i], saved.n1Level[i]);
-            EXPECT_PRED2(near, G.KFbetaLevel[i], saved.KFbetaLevel[i]);
+            EXPECT_PRED2(same, G.SpectrumY[i], saved.SpectrumY[i]);
+            EXPECT_PRED2(same, G.n1Level[i], saved.n1Level[i]);
+            EXPECT_PRED2(same, G.KFbetaLevel[i], saved.KFbetaLevel[i]);
+            EXPECT_PRED2(same, G.KvLevel[i], saved.KvLevel[i]);
             EXPECT_EQ(G.SpectrumCol3[i], G.KFbetaLevel[i] * G.KFalfaLevel[i] * G.KvLevel[i]);
         }
     if (saved.LifeValid || saved.LifeFromSafety) {  // results, or required
-        EXPECT_PRED2(near, G.SF1life, saved.SF1life);
+        EXPECT_PRED2(same, G.SF1life, saved.SF1life);
     }
     if (saved.LifeValid) {
-        EXPECT_PRED2(near, G.KvEkv, saved.KvEkv);
-        EXPECT_PRED2(near, G.SigmaF1Level[n], saved.SigmaF1Level[n]);
+        EXPECT_PRED2(same, G.KvEkv, saved.KvEkv);
+        EXPECT_PRED2(same, G.SigmaF1Level[n], saved.SigmaF1Level[n]);
         EXPECT_EQ(G.LifeFromSafety, saved.LifeFromSafety);
     }
     EXPECT_EQ(G.OilViscosity, saved.OilViscosity);
     EXPECT_EQ(G.OilTemperature, saved.OilTemperature);
     EXPECT_EQ(G.KHbetaMethod, saved.KHbetaMethod);
+    if (G.KHbetaMethod == "bcal") {
+        EXPECT_PRED2(same, G.bcal, saved.bcal);
+    }
     EXPECT_EQ(G.MatDesignation2, saved.MatDesignation2);
 }
 

@@ -68,6 +68,25 @@ TEST_F(SpectrumWindow, CreationLeavesTheSampleSpectrumAsTorquesAndShowsItsRows) 
     });
 }
 
+// The factor buttons show where their columns are: under figure A.3 and equation A.2, which rate no
+// level factors, the narrow window leaves them out; under Miner and Haibach they lie inside it.
+TEST_F(SpectrumWindow, FactorButtonsShowOnlyWhereTheyCanBePressed) {
+    for (int methodics : {kMethodicsFigA3, kMethodicsEqA2, kMethodicsMiner, kMethodicsHaibach}) {
+        G.CalcMethodics = static_cast<std::int16_t>(methodics);
+        InSpectrum([&] {
+            for (ui::Button* b : {spectrum.Button5, spectrum.Button6}) {
+                EXPECT_EQ(b->Showing(), methodics >= kMethodicsMiner) << methodics << " " << b->Caption();
+                const int right = b->Left() + b->Width();
+                if (b->Showing()) {
+                    EXPECT_LE(right, spectrum.GroupBox1->Width()) << methodics << " " << b->Caption();
+                    EXPECT_LE(spectrum.GroupBox1->Left() + right, spectrum.ClientWidth()) << methodics;
+                }
+            }
+            Click(spectrum.Button4);
+        });
+    }
+}
+
 TEST_F(SpectrumWindow, TwentyLevelsAreEnteredComputedAndEvaluated) {
     std::vector<double> loads, cycles;
     for (int j = 1; j <= 20; ++j) {
