@@ -71,6 +71,7 @@ void ComputeKvMethodCLevel(int Level) {
         g.KvLevel[Level] = 1;
         return;
     }
+    ComputeEffectiveFaceWidths();  // the load per face width of this pair
     if (!CheckCommonFaceWidth()) return;
     ComputeContactRatios();  // the overlap ratio of this pair, as method B takes its stiffness
     g.v = PitchLineVelocity(g.n1Level[Level]);
@@ -88,7 +89,9 @@ void ComputeKvMethodBLevel(int Level) {
         g.ValidityKinds[kSmallLoadSlot] = 1;
         return;
     }
+    ComputeEffectiveFaceWidths();  // the load per face width of this pair
     if (!CheckCommonFaceWidth()) return;
+    ComputeContactRatios();  // the contact ratio of this pair, as its coefficients take it
     StoreKv(Level, ComputeKvMethodBFor(g.n1Level[Level], g.FtLevel[Level] / g.b, Level));
     if (g.CalculationRunning) CheckKvValidityAtLevel(Level);
 }

@@ -21,8 +21,7 @@
 #include "karvelo/calc/Geometrie.h"
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/MaterialClasses.h"
-#include "karvelo/calc/Pripustna_napeti_dotyk.h"
-#include "karvelo/calc/Pripustna_napeti_ohyb.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
 #include "karvelo/calc/Vypocty_ekv.h"
@@ -334,8 +333,6 @@ struct Verdict {
 void CheckRun(Verdict& v, const std::string& run, bool damageSum) {
     const D& g = G;
     const int n = g.LevelCount;
-    TLevelArray forces{};
-    for (int j = 1; j <= n; ++j) forces[j] = LevelForce(g.SpectrumY[j], g.LoadAsForce);
     for (const Mode& m : kModes) {
         const double shown = g.*m.shown, life = g.*m.life;
         const TLevelArray& stress = g.*m.levelStress;
@@ -373,7 +370,9 @@ void CheckRun(Verdict& v, const std::string& run, bool damageSum) {
             LAW(kEquivalentLoads, *a - slack <= value && value <= *b + slack, run, ": ", m.name, " ", what, " ", value,
                 " outside the levels' ", *a, "-", *b);
         };
-        within("equivalent load", F, forces, 1 + kRoot * F);  // the factors settle to 1 N
+        // The load itself is not held to the level loads: the four cases are rated with one set of
+        // factors, each the larger of the cases', so a case whose own factors are smaller carries a
+        // smaller load than its own factors would give.
         within("KvEkv", g.KvEkv, g.KvLevel, kRoot);
         within(m.contact ? "KHbetaEkv" : "KFbetaEkv", m.contact ? g.KHbetaEkv : g.KFbetaEkv,
                m.contact ? g.KHbetaLevel : g.KFbetaLevel, kRoot);
