@@ -1,5 +1,6 @@
 #include "karvelo/calc/Pripustna_napeti_N.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "karvelo/calc/Global.h"
@@ -20,7 +21,12 @@ void FollowContactCurve(ContactCurve c, double N) {
     using Ext = long double;
     c.NHstat = static_cast<double>(c.NHlim * std::pow(Ext{c.SigmaHPref} / c.SigmaHPstat, Ext{c.qH}));
     if (c.pitting) {
-        c.SigmaHPknee = (c.SigmaHPref + c.SigmaHPstat) / 2;
+        // The knee is where the segment of exponent qHknee through the reference stress reaches 1e7
+        // cycles, so that the curve runs on through it; a knee that segment does not give is taken
+        // halfway between the reference and the static stress.
+        const Ext knee = c.SigmaHPref * std::pow(Ext{c.NHlim} / kPittingKneeCycles, 1 / Ext{c.qHknee});
+        c.SigmaHPknee =
+            std::isfinite(knee) && knee > c.SigmaHPref ? static_cast<double>(knee) : (c.SigmaHPref + c.SigmaHPstat) / 2;
         c.NHstat = static_cast<double>(kPittingKneeCycles * std::pow(Ext{c.SigmaHPknee} / c.SigmaHPstat, Ext{c.qH}));
     }
     Ext sigma;
@@ -36,7 +42,8 @@ void FollowContactCurve(ContactCurve c, double N) {
     } else {
         sigma = c.SigmaHPref * std::pow(Ext{c.NHlim} / N, 1 / Ext{c.qH});
     }
-    c.SigmaHP = static_cast<double>(sigma);
+    // A knee above the static stress leaves the static stress the highest the curve gives.
+    c.SigmaHP = static_cast<double>(std::min(sigma, Ext{c.SigmaHPstat}));
     c.ZN = c.SigmaHP / c.SigmaHPref;
 }
 

@@ -15,7 +15,8 @@ double PermissibleBeyondEndurance(double reference, double Nlim, double N);
 
 // The contact curve of one gear: from the static stress SigmaHPstat down to the reference stress
 // SigmaHPref at NHlim cycles (exponent qH); with pitting permissible through the knee at 1e7
-// cycles, exponent qHknee from there to NHlim.  FollowContactCurve sets SigmaHP and ZN for N
+// cycles, exponent qHknee from there to NHlim (the knee stress is where that segment reaches
+// 1e7 cycles: 1.3 times the reference stress with the exponent of the material classes).  FollowContactCurve sets SigmaHP and ZN for N
 // working cycles, the static end NHstat and the knee stress SigmaHPknee (pitting only).
 struct ContactCurve {
     double& SigmaHP;
