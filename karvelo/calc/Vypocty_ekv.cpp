@@ -130,15 +130,19 @@ double PermissibleStress(const StressCaseData& c, double cycles) {
 // factor agree: the service life's root search meets |1 - D| to 1e-6.
 constexpr double kMarginAgreement = 1e-6;
 
-// The equivalent stress refers the damage to one cycle number: Miner's counts the levels that
-// damage at the spectrum's own loads (a rise of the loads brings in those just below the limit),
-// Haibach's refers it to all cycles, often inside the static range.  Where the factor on every
-// level stress at which the damage sum reaches 1 (the service life's, with its static limit) is the
-// smaller, the equivalent stress is the one that factor implies, rated at the knee.
-void LimitByServiceLife(const StressCaseData& c, double margin) {
+// The equivalent stress refers the damage sum to one cycle number and rates it against the
+// permissible stress there: Miner's counts the levels that damage at the spectrum's own loads,
+// Haibach's refers the damage to all cycles.  Its margin is the factor on the loads at which the
+// damage sum reaches 1 only where every level stays on one segment of the curve between the two;
+// where a level changes segment (joins Miner's damage, or passes Haibach's knee) or the static
+// strength decides, the margin jumps with the loads.  The factor on every level stress at which the
+// damage sum reaches 1, the service life's with its static limit, is the safety factor of the
+// spectrum; where the margin differs from it, the equivalent stress is the one that factor
+// implies, rated at the knee.
+void RateByServiceLife(const StressCaseData& c, double margin) {
     GlobalData& g = G;
     const double life = SpectrumSafetyFactor(ServiceLifeCurve(c), g.CyclesLevel, g.NLevel1, g.LevelCount);
-    if (!(life < margin * (1 - kMarginAgreement))) return;
+    if (std::fabs(life - margin) <= life * kMarginAgreement) return;
     g.CaseEquivalent = PermissibleStress(c, g.CaseNLim) / life;
     g.CaseEquivalentCycles = g.CaseNLim;
 }
@@ -521,7 +525,7 @@ void ComputeEquivalentStressMiner() {
     g.DamageSum = Sum(d, n);
     if (g.DamageSum == 0) {
         // No level reaches the endurance limit: the equivalent stress has no margin of its own.
-        LimitByServiceLife(c, std::numeric_limits<double>::infinity());
+        RateByServiceLife(c, std::numeric_limits<double>::infinity());
         return;
     }
     if (m > n) m = n;
@@ -533,7 +537,7 @@ void ComputeEquivalentStressMiner() {
     }
     g.CaseEquivalentCycles = cycles;
     ApplyStaticLimit(c);
-    if (c.known) LimitByServiceLife(c, PermissibleStress(c, cycles) / g.CaseEquivalent);
+    if (c.known) RateByServiceLife(c, PermissibleStress(c, cycles) / g.CaseEquivalent);
 }
 
 void ComputeEquivalentStressHaibach() {
@@ -572,7 +576,7 @@ void ComputeEquivalentStressHaibach() {
     }
     ApplyStaticLimit(c);
     if (c.known && g.CaseEquivalent > 0)
-        LimitByServiceLife(c, PermissibleStress(c, g.CaseEquivalentCycles) / g.CaseEquivalent);
+        RateByServiceLife(c, PermissibleStress(c, g.CaseEquivalentCycles) / g.CaseEquivalent);
 }
 
 // ---- Equivalent and permissible forces

@@ -63,13 +63,13 @@ double LargestLevelStress(const TLevelArray& stress, int n);
 // Damage per level over the S-N curve of the case (levels below CaseSigmaLim do no damage), the
 // damage sum, the equivalent stress CaseEquivalent referred to the cycles of the damaging levels
 // (CaseEquivalentCycles), per-level damages and cycles into SigmaFP1Level/SF1Level .. of the case.
-// Its margin (the permissible stress at those cycles over it) is at most the spectrum's safety
-// factor, the factor on every level stress at which the damage sum of its cycles reaches 1
-// (SpectrumSafetyFactor): where that is smaller, and without a damaging level, the equivalent
-// stress is the permissible stress at the knee (CaseNLim cycles) over that factor.
+// It is rated by the spectrum's safety factor, the factor on every level stress at which the
+// damage sum of its cycles reaches 1 (SpectrumSafetyFactor): where its margin (the permissible
+// stress at those cycles over it) differs from that factor, and without a damaging level, the
+// equivalent stress is the permissible stress at the knee (CaseNLim cycles) over that factor.
 void ComputeEquivalentStressMiner();
-// The same with the levels below the knee counted with CaseExponent2, referred to all cycles; its
-// margin likewise at most the spectrum's safety factor by Haibach.
+// The same with the levels below the knee counted with CaseExponent2, referred to all cycles, and
+// rated by the spectrum's safety factor by Haibach.
 void ComputeEquivalentStressHaibach();
 
 // ---- Equivalent and permissible forces

@@ -6,6 +6,7 @@
 #include "CoreFixture.h"
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Vypocty_ekv.h"
+#include "karvelo/calc/Zivotnost.h"
 
 using namespace karvelo;
 
@@ -33,9 +34,10 @@ protected:
         G.CaseExponent = qF;
         G.CaseExponent2 = qF_;
         G.Sigmafpb1stat = 700;
+        G.NFstat1 = 3e6 * std::pow(300 / 700.0, qF);  // where the curve reaches the static stress
     }
-    // Pinion contact with pitting permissible: knee 1560 MPa at 1e7 cycles, exponent 6 down to
-    // the reference stress 1200 MPa at 5e7.
+    // Pinion contact with pitting permissible: knee 1560 MPa at 1e7 cycles, exponent 6.134 down to
+    // the reference stress 1200 MPa at 5e7, the static stress 1920 MPa up to 642159 cycles.
     static void PittingContact() {
         G.StressCase = "PD";
         G.CaseSigmaLim = 1200;
@@ -44,8 +46,9 @@ protected:
         G.CaseExponent2 = qH_;
         G.PittingAllowed1 = true;
         G.SigmaHP1knee = 1560;
-        G.qH1knee = 6;
+        G.qH1knee = std::log(5.0) / std::log(1.3);
         G.SigmaHP1stat = 1920;
+        G.NHstat1 = 1e7 * std::pow(1560 / 1920.0, qH);
     }
 };
 
@@ -85,16 +88,16 @@ TEST_F(EquivalentStressTest, MinerAndHaibachOverAMixedSpectrum) {
     EXPECT_EQ(G.SF1Level[1], 1e6);
     EXPECT_EQ(G.SF1Level[3], 1e4);
 
-    // Haibach adds 5.41655531e-10 for 200 MPa with p2 and refers to all 1210000 cycles; the
-    // result lies below the knee, by the flatter exponent.
+    // Haibach adds 5.41655531e-10 for 200 MPa with p2 and refers to all 1210000 cycles: 296.703612672
+    // by the flatter exponent, rated against the steeper segment there, a margin of 1.12 that is no
+    // factor of the loads; its damage sum reaches 1 at 1.181800375 (by hand), rated at the knee.
     ComputeEquivalentStressHaibach();
     EXPECT_NEAR(G.SigmaFP1Level[1], 5.41655531330e-10, 1e-20);
-    EXPECT_NEAR(G.CaseEquivalent, 296.703612672, 1e-8);
-    EXPECT_EQ(G.CaseEquivalentCycles, 1210000);
+    EXPECT_NEAR(G.CaseEquivalent, 300 / 1.181800375, 1e-5 * 300);
+    EXPECT_EQ(G.CaseEquivalentCycles, 3e6);
 
     // Every level below the knee: Miner no damage, at the knee the margin at which both levels
-    // damage (D = 1 at x >= 1.5); Haibach a stress below slim referred to all cycles (by hand
-    // 238.274139600).
+    // damage (D = 1 at x >= 1.5); Haibach the same factor, both levels above the knee there.
     Levels({200, 250}, {1e6, 1e5});
     ComputeEquivalentStressMiner();
     const double x = std::pow(3e6 / (1e5 * std::pow(250 / 300.0, qF) + 1e6 * std::pow(200 / 300.0, qF)), 1 / qF);
@@ -102,8 +105,8 @@ TEST_F(EquivalentStressTest, MinerAndHaibachOverAMixedSpectrum) {
     EXPECT_NEAR(G.CaseEquivalent, 300 / x, 1e-6 * 300);
     EXPECT_EQ(G.CaseEquivalentCycles, 3e6);
     ComputeEquivalentStressHaibach();
-    EXPECT_NEAR(G.CaseEquivalent, 238.274139600, 1e-8);
-    EXPECT_EQ(G.CaseEquivalentCycles, 1.1e6);
+    EXPECT_NEAR(G.CaseEquivalent, 300 / x, 1e-6 * 300);
+    EXPECT_EQ(G.CaseEquivalentCycles, 3e6);
 }
 
 TEST_F(EquivalentStressTest, StaticStrengthAndEmptySpectra) {
@@ -123,31 +126,32 @@ TEST_F(EquivalentStressTest, StaticStrengthAndEmptySpectra) {
     EXPECT_EQ(G.DamageSum, 0);
     EXPECT_EQ(G.CaseEquivalent, 0);
     EXPECT_EQ(G.CaseEquivalentCycles, 0);
-    G.Sigmafpb1stat = 400;  // the static check still runs after it
+    G.Sigmafpb1stat = 400;  // no damage at any factor: rated at the cap, against the static stress
     ComputeEquivalentStressHaibach();
-    EXPECT_EQ(G.CaseEquivalent, 450);
+    EXPECT_EQ(G.CaseEquivalent, 400 / kNoFailureSafetyFactor);
 }
 
 TEST_F(EquivalentStressTest, PittingCurveSegments) {
     PittingContact();
-    // Wholly above the knee: the 1e7-cycle segment with qH (by hand 1612.869026367) for both.
-    Levels({1600, 1700}, {1e5, 1e4});
+    // Wholly above the knee: the 1e7-cycle segment with qH (by hand 1612.869026367 at 3.3e6 cycles, a
+    // margin of 1.0518159, the factor at which the damage sum reaches 1) for both.
+    Levels({1600, 1700}, {3e6, 3e5});
     ComputeEquivalentStressMiner();
     EXPECT_NEAR(G.CaseEquivalent, 1612.869026367, 1e-8);
     ComputeEquivalentStressHaibach();
     EXPECT_NEAR(G.CaseEquivalent, 1612.869026367, 1e-8);
-    EXPECT_NEAR(G.SigmaHP1Level[1], 0.0139761041409, 1e-13);
-    EXPECT_EQ(G.SH1Level[2], 1e4);
-    // Between the reference stress and the knee: exponent pk (by hand 1310.802233567).
-    Levels({1300, 1400}, {1e5, 1e4});
+    EXPECT_NEAR(G.SigmaHP1Level[1], 0.419283124227, 1e-11);
+    EXPECT_EQ(G.SH1Level[2], 3e5);
+    // Between the reference stress and the knee: exponent pk (by hand 1337.730798836).
+    Levels({1300, 1400}, {2e7, 1e7});
     ComputeEquivalentStressMiner();
-    EXPECT_NEAR(G.CaseEquivalent, 1310.802233567, 1e-8);
+    EXPECT_NEAR(G.CaseEquivalent, 1337.730798836, 1e-8);
     // Haibach with a level below the reference stress (p2 for it): by hand 1145.726212104 at all
-    // 1.11e6 cycles, a margin of 1.607; the spectrum's factor (D = 1 with every level scaled) is
-    // the smaller, 1.592836320 by hand: the stress it implies at the knee.
+    // 1.11e6 cycles, a margin of 1.607; the spectrum's factor is the static strength over the top
+    // level (a few cycles of its own), 1920 / 1400: the stress it implies at the knee.
     Levels({1100, 1300, 1400}, {1e6, 1e5, 1e4});
     ComputeEquivalentStressHaibach();
-    EXPECT_NEAR(G.CaseEquivalent, 1200 / 1.592836320, 1e-4);
+    EXPECT_NEAR(G.CaseEquivalent, 1200 * 1400 / 1920.0, 1e-9);
     EXPECT_EQ(G.CaseEquivalentCycles, 5e7);
     // Without pitting the same stresses run on the plain curve.
     G.PittingAllowed1 = false;

@@ -79,16 +79,16 @@ TEST_F(MinerRatingTest, NoFactorRisesOrJumpsWithTheLoads) {
     EXPECT_EQ(DamagingLevels(), (std::array<int, 4>{2, 1, 4, 4}));  // F1 top two, F2 top, H2 a fourth
 }
 
-// Each row shows its permissible stress over its equivalent stress: the service life's factor where
-// it is the smaller (the stress at the knee), else the damaging levels' margin at their cycles.
-TEST_F(MinerRatingTest, FactorIsTheSmallerOfMarginAndServiceLife) {
+// Each row shows its permissible stress over its equivalent stress: the service life's factor (the
+// stress at the knee), or the damaging levels' margin at their cycles where it is that factor.
+TEST_F(MinerRatingTest, FactorIsTheServiceLifesAndTheMarginWhereTheyAgree) {
     struct Row {
         double shape[5], top;
         bool byLife[4];
     };
     const Row rows[] = {
-        {{1, 0.94, 0.7, 0.5, 0.35}, 70000, {true, true, false, true}},    // H1: no level joins (they agree)
-        {{1, 0.95, 0.9, 0.85, 0.8}, 82000, {false, true, false, false}},  // F1: a margin below 1 drops levels
+        {{1, 0.94, 0.7, 0.5, 0.35}, 70000, {true, true, false, true}},   // H1: no level joins (they agree)
+        {{1, 0.95, 0.9, 0.85, 0.8}, 82000, {true, true, false, false}},  // F1: below 1 levels drop out
     };
     for (const Row& row : rows) {
         Calculate(row.shape, row.top);

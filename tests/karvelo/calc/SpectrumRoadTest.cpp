@@ -254,17 +254,6 @@ struct MinerCase {
         for (int i = 1; i <= levels; ++i) cycles += n[i];
         return Damage(k) > 0 ? cycles / Damage(k) : 1e15;
     }
-    // The margin of the stress doing the damage sum in the cycles of the damaging levels against the
-    // permissible stress at those cycles; none without damage.
-    double Margin() const {
-        double cycles = 0;
-        for (int i = 1; i <= levels; ++i) cycles += s[i] >= ref ? n[i] : 0;
-        if (cycles == 0) return INFINITY;
-        const double equivalent = ref * std::pow(nl * Damage(1) / cycles, 1 / q);
-        return std::min(stat, ref * std::max(1.0, std::pow(nl / cycles, 1 / q))) / equivalent;
-    }
-    // The main window: that margin, at most the service life's factor.
-    double Rating() const { return std::min(Margin(), SafetyFactor()); }
 };
 
 TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
@@ -311,9 +300,9 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
          {80000, 55200, 20000},
          {2.5, 1400, 2000},
          {{0.89200329780578558, 0.89200329780578591, 174706.55629428595},
-          {0.86188464164733847, 0.86188464164733847, 89964.30021361183},
-          {0.98667640686035207, 0.98667640686035174, 7007231.7773102038},
-          {1.0455898762636544, 1.061771428585053, 7007236.7063383469}}},
+          {0.86188464164733836, 0.86188464164733847, 89964.30021361183},
+          {0.98667640686035174, 0.98667640686035174, 7007231.7773102038},
+          {1.061771428585053, 1.061771428585053, 7007236.7063383469}}},
         {"far below the knee",
          {5000, 4095, 3000},
          {1000, 50000, 124200},
@@ -350,9 +339,8 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
                             main.*c.nl,      main.*c.q, main.*c.stat, main.*c.nstat};
                 for (int i = 1; i <= m.levels; ++i)
                     m.n[i] = main.NLevel1[i] * (c.wheel ? main.z1 / std::fabs(main.z2) : 1);
-                // Rated by the service life's search, to its tolerance.
-                const double tolerance = m.Margin() < m.SafetyFactor() ? 1e-9 : 1e-6;
-                EXPECT_NEAR(found[0], m.Rating(), tolerance * m.Rating()) << k;
+                // The main window rates by the service life's factor, found to its tolerance.
+                EXPECT_NEAR(found[0], m.SafetyFactor(), 1e-6 * m.SafetyFactor()) << k;
                 EXPECT_NEAR(found[1], m.SafetyFactor(), 1e-6 * m.SafetyFactor()) << k;
                 EXPECT_NEAR(found[2], m.Life(c.required), 1e-5 * m.Life(c.required)) << k;
             }
