@@ -130,7 +130,7 @@ void SetUnstoredInputs(GlobalData& g) {
     // The service life for required safety factors of 1
     g.LifeFromSafety = true;
     g.LifeInHours = false;
-    g.SF1life = g.SH1life = g.SF2life = g.SH2life = 1;
+    g.SF1required = g.SH1required = g.SF2required = g.SH2required = 1;
 }
 
 void DeriveUnstoredInputs(GlobalData& g) {

@@ -158,7 +158,8 @@ struct TOneLevelLoad {
 // face width as it is: ComputeKHbetaFromContactPattern), the mean speed of a spectrum's levels, the
 // per-level factors not typed (computed again where they are rated), each level's KFbeta, the
 // tolerance of a deviation not measured, qs, the results of a spectrum and the service lives (with
-// the safety factors they give).  DeriveLoadOfMode derives those up to KHbeta from the contact
+// the safety factors they give and their marks).  The required safety factors of the service life
+// are inputs in either of its ways.  DeriveLoadOfMode derives those up to KHbeta from the contact
 // pattern again from the inputs as they stand, and Odvozene's InputsOf sets the others aside; the
 // results carry the key of the inputs they came from and stand only while those inputs do
 // (BringDerivedIntoLine, where values are shown, rated or saved).
@@ -494,10 +495,9 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double SigmaF2max{};  // maximum tooth root stress of the spectrum, wheel [MPa]
     double SigmaH1max{};  // maximum contact stress of the spectrum, pinion [MPa]
     double SigmaH2max{};  // maximum contact stress of the spectrum, wheel [MPa]
-    double SH1life{};    // contact safety factor of the pinion in the service-life calculation (required or calculated)
-    double SF1life{};    // bending safety factor of the pinion in the service-life calculation
-    double SH2life{};    // contact safety factor of the wheel in the service life calculation
-    double SF2life{};    // bending safety factor of the wheel in the service life calculation
+    // safety factors the service life computes for the life the spectrum gives (results): pinion contact, pinion
+    // bending, wheel contact, wheel bending
+    double SH1life{}, SF1life{}, SH2life{}, SF2life{};
     double FtHe1Used{};  // equivalent contact force of the pinion as used by the stress routines [N]
     double FtFe1Used{};  // equivalent bending force of the pinion as used by the stress routines [N]
     double FtHe2Used{};  // equivalent contact force of the wheel as used by the stress routines [N]
@@ -712,6 +712,12 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double FtFP1{}, FtHP1{}, FtFP2{}, FtHP2{};                          // permissible tangential forces [N]
     double TFP1{}, THP1{}, TFP2{}, THP2{};                              // permissible torques [N.m]
     double LifeHoursF1{}, LifeHoursF2{}, LifeHoursH1{}, LifeHoursH2{};  // calculated service lives [h]
+    // required safety factors the service lives are computed for (inputs, kept whichever way the service-life
+    // window computes): pinion bending, pinion contact, wheel bending, wheel contact
+    double SF1required{}, SH1required{}, SF2required{}, SH2required{};
+    // True: a level of the spectrum the service-life results were computed for exceeds the static strength of pinion
+    // bending, pinion contact, wheel bending, wheel contact (the marks of those results)
+    bool LifeOverStaticF1{}, LifeOverStaticH1{}, LifeOverStaticF2{}, LifeOverStaticH2{};
 
     // ---- Windows, files and work values
     ShortString EditionText{};  // the program's edition and year, shown by the geometry window on request
@@ -773,6 +779,12 @@ inline bool RatedByEquivalentLoads(const GlobalData& g) {
     return g.LoadInputMethod != kOneLevelLoading && g.CalcMethodics >= kMethodicsMiner;
 }
 
+// The required safety factors of the service life in its window's order (pinion bending, pinion
+// contact, wheel bending, wheel contact), with their names there.
+inline constexpr double GlobalData::*kRequiredSafetyFactors[4] = {&GlobalData::SF1required, &GlobalData::SH1required,
+                                                                  &GlobalData::SF2required, &GlobalData::SH2required};
+inline constexpr const char* kRequiredSafetyNames[4] = {"SF1", "SH1", "SF2", "SH2"};
+
 // KHbeta from the contact pattern length bcal on the face width b: 1 without a pattern, 2 b / bcal
 // for a pattern up to the face width, bcal / (bcal - b/2) beyond it.
 inline double KHbetaFromContactPattern(double bcal, double b) {
@@ -793,7 +805,7 @@ extern rt::TextFile CaseFile;
 // The inputs the fixed sections of a data file do not hold, at their built-in values: the
 // pinion-type cutter of an internal wheel (z0 25, x0 0), the protuberances (0), the shrink fit of
 // the pinion (True), the static ends of both S-N curves (those of case-hardened steel) and the
-// service-life requirements (service life for safety factors of 1).
+// service-life requirements (service life for required safety factors of 1).
 void SetUnstoredInputs(GlobalData& g);
 // What follows for those inputs from the stored ones: the cutter of a small internal wheel
 // (FitCutterToInternalWheel), and per gear the list entry of its material class and the static

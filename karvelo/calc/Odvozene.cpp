@@ -10,6 +10,7 @@
 #include "karvelo/calc/Soubory.h"
 #include "karvelo/calc/Vypocty1.h"
 #include "karvelo/calc/Vypocty_ekv.h"
+#include "runtime/NumText.h"
 
 namespace karvelo {
 
@@ -64,8 +65,8 @@ GlobalData InputsOf(const GlobalData& g) {
           std::pair{inputs.ffalfa1Measured, &inputs.ffalfa1}, std::pair{inputs.ffalfa2Measured, &inputs.ffalfa2},
           std::pair{inputs.fHbeta1Measured, &inputs.fHbeta1}, std::pair{inputs.fHbeta2Measured, &inputs.fHbeta2}})
         if (tolerance) *allowable = 0;
-    // Safety factors for a required life are the service life's results, not its requirements.
-    if (!inputs.LifeFromSafety) inputs.SF1life = inputs.SH1life = inputs.SF2life = inputs.SH2life = 1;
+    // The safety factors computed for a required life are results.
+    inputs.SF1life = inputs.SH1life = inputs.SF2life = inputs.SH2life = 0;
     if (inputs.LoadInputMethod == kMultilevelLoading) {
         WithdrawSpectrumResults(inputs);
         inputs.KA = 1;
@@ -91,9 +92,17 @@ CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, c
 
 void LoadCase(const std::string& fileName) {
     ReadCaseFile(fileName);
+    GlobalData& g = G;
+    bool shown = true;
+    for (double GlobalData::*sf : kRequiredSafetyFactors) {
+        const double x = RequiredSafetyAsShown(g.*sf);
+        shown = shown && x == g.*sf;
+        g.*sf = x;
+    }
+    if (g.LifeFromSafety && (!shown || RefusedRequiredSafety(g) >= 0)) g.LifeValid = false;
     DeriveLoadOfMode();
-    StampSpectrumResults(G);
-    if (G.LifeValid) StampServiceLives(G);
+    StampSpectrumResults(g);
+    if (g.LifeValid) StampServiceLives(g);
 }
 
 void ZeroEquivalentLoads() {
@@ -106,9 +115,41 @@ void ZeroEquivalentStresses() {
 
 void StampSpectrumResults(GlobalData& g) { g.SpectrumResultsKey = SpectrumResultsKey(g, CaseInputsKey(g)); }
 
-void StampServiceLives(GlobalData& g) { g.ServiceLivesKey = CaseInputsKey(g); }
+void StampServiceLives(GlobalData& g) {
+    g.ServiceLivesKey = CaseInputsKey(g);
+    const auto over = [&g](const TLevelArray& stress, double limit) {
+        const int n = std::clamp<int>(g.LevelCount, 0, kMaxLevels);
+        return limit > 0 && std::any_of(stress.begin(), stress.begin() + n, [limit](double s) { return s > limit; });
+    };
+    g.LifeOverStaticF1 = over(g.SigmaF1Level, g.Sigmafpb1stat);
+    g.LifeOverStaticH1 = over(g.SigmaH1Level, g.SigmaHP1stat);
+    g.LifeOverStaticF2 = over(g.SigmaF2Level, g.Sigmafpb2stat);
+    g.LifeOverStaticH2 = over(g.SigmaH2Level, g.SigmaHP2stat);
+}
 
 bool SpectrumResultsStand(const GlobalData& g) { return StandFor(g, CaseInputsKey(g)); }
+
+bool ServiceLivesStand(const GlobalData& g) {
+    const std::string key = CaseInputsKey(g);
+    return g.LifeValid && !key.empty() && g.ServiceLivesKey == key;
+}
+
+double RequiredSafetyAsShown(double x) {
+    double shown = x;
+    int code = 0;
+    rt::Val(rt::Str(x, 5, 4), shown, code);
+    return shown;
+}
+
+int RefusedRequiredSafety(const GlobalData& g) {
+    for (int k = 0; k < 4; ++k)
+        if (!(g.*kRequiredSafetyFactors[k] > 0)) return k;
+    return -1;
+}
+
+std::string RequiredSafetyMessage(int k) {
+    return std::string("Required safety factor ") + kRequiredSafetyNames[k] + " must be greater than 0.";
+}
 
 void ComputeKHbetaFromContactPattern() {
     ComputeEffectiveFaceWidths();

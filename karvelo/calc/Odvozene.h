@@ -28,8 +28,10 @@ GlobalData InputsOf(const GlobalData& g);
 // as theirs), then WriteCaseFiles.
 CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, const std::string& date);
 // Load data: ReadCaseFile; the results the file holds (equivalent loads and stresses, service
-// lives) are then the loaded inputs' own.  Withdrawing the shown results, the window refresh and
-// the spectrum window are the command's.
+// lives) are then the loaded inputs' own.  A required safety factor is taken as its field shows
+// it; lives the file holds for a requirement it shows otherwise, or for one not above 0, are
+// withdrawn.  Withdrawing the shown results, the window refresh and the spectrum window are the
+// command's.
 void LoadCase(const std::string& fileName);
 
 // The eight equivalent loads of G 0 in both units; its four equivalent stresses 0.
@@ -37,12 +39,24 @@ void ZeroEquivalentLoads();
 void ZeroEquivalentStresses();
 
 // The results of the spectrum, or the service lives, were just computed from the inputs as they
-// stand: they stand until the inputs change.
+// stand: they stand until the inputs change.  The lives take their marks (LifeOverStaticF1 ..)
+// with them: a level of the spectrum over the static strength of its case, as the level stresses
+// and static limits stand (a limit not computed judges no level).
 void StampSpectrumResults(GlobalData& g);
 void StampServiceLives(GlobalData& g);
 
-// The results of a spectrum (load mode 2) stand for the inputs as they are.
+// The results of a spectrum (load mode 2), or the service lives, stand for the inputs as they are.
 bool SpectrumResultsStand(const GlobalData& g);
+bool ServiceLivesStand(const GlobalData& g);
+
+// A required safety factor of the service life as its field shows it (4 decimals): what the case
+// holds and the lives are computed for.
+double RequiredSafetyAsShown(double x);
+// The first required safety factor (kRequiredSafetyFactors) that is no requirement, not above 0,
+// or -1: no life is computed for it.
+int RefusedRequiredSafety(const GlobalData& g);
+// The refusal of rating that requirement, naming its field.
+std::string RequiredSafetyMessage(int k);
 
 // What the case (G) derives, brought into line with its inputs as they stand:
 // - the nominal load in the other unit, where the nominal load is an input;

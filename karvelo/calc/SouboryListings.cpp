@@ -60,9 +60,13 @@ void WriteServiceLife(rt::TextFile& out, bool inputListing) {
     else
         out.WriteLn(std::string(" Calculation of safety factor for given service life") + (inputListing ? " " : ""));
     const std::string unit = g.SpectrumInCycles ? "cycles" : "hours";
+    // The required safety factors the lives are computed for, or those computed.
     auto safetyFactors = [&] {
-        out.WriteLn(Pair(" SF1= ", Fixed(g.SF1life, 5, 3), 19, "SH1= ", Fixed(g.SH1life, 5, 3)));
-        out.WriteLn(Pair(" SF2= ", Fixed(g.SF2life, 5, 3), 19, "SH2= ", Fixed(g.SH2life, 5, 3)));
+        const bool required = g.LifeFromSafety;
+        out.WriteLn(Pair(" SF1= ", Fixed(required ? g.SF1required : g.SF1life, 5, 3), 19,
+                         "SH1= ", Fixed(required ? g.SH1required : g.SH1life, 5, 3)));
+        out.WriteLn(Pair(" SF2= ", Fixed(required ? g.SF2required : g.SF2life, 5, 3), 19,
+                         "SH2= ", Fixed(required ? g.SH2required : g.SH2life, 5, 3)));
     };
     if (g.LifeFromSafety) {
         out.WriteLn(Blanks(10) + "Required safety factor");

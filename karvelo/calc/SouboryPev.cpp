@@ -9,6 +9,7 @@
 // the fixed sections (a remark, a blank, an end-of-file character) is not the case's and is
 // ignored.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -233,9 +234,18 @@ constexpr Bounds kStaticLifeFactors{1, kUnbounded, false, "static life factor"};
 constexpr Bounds kStaticCycles{0, kUnbounded, true, "number of cycles of the static strength"};
 constexpr Bounds kSafetyFactors{0, kUnbounded, true, "safety factor"};
 
-// The safety factors of the service-life calculation: required ones or results.
-const Value kLifeSafetyFactors[] = {&GlobalData::SF1life, &GlobalData::SH1life, &GlobalData::SF2life,
-                                    &GlobalData::SH2life};
+// The safety factors of the service-life calculation in the order of section I: those computed for
+// the life the spectrum gives, and the required ones.
+using SafetyFactors = std::array<Value, 4>;
+const SafetyFactors kLifeSafetyFactors{&GlobalData::SF1life, &GlobalData::SH1life, &GlobalData::SF2life,
+                                       &GlobalData::SH2life};
+const SafetyFactors kRequiredFactors{&GlobalData::SF1required, &GlobalData::SH1required, &GlobalData::SF2required,
+                                     &GlobalData::SH2required};
+// The safety factors section I holds with the results: those the lives were computed for, or those
+// computed.
+const SafetyFactors& SectionISafetyFactors(const GlobalData& g) {
+    return g.LifeFromSafety ? kRequiredFactors : kLifeSafetyFactors;
+}
 
 // The last section, one item a line in this order: a number within its bounds or a flag text.
 struct LastSectionItem {
@@ -256,10 +266,10 @@ const LastSectionItem kLastSection[] = {
     {&GlobalData::NLstatF1, &kStaticCycles, nullptr},
     {&GlobalData::NLstatF2, &kStaticCycles, nullptr},
     {nullptr, nullptr, &GlobalData::LifeFromSafety},
-    {&GlobalData::SF1life, &kSafetyFactors, nullptr},
-    {&GlobalData::SH1life, &kSafetyFactors, nullptr},
-    {&GlobalData::SF2life, &kSafetyFactors, nullptr},
-    {&GlobalData::SH2life, &kSafetyFactors, nullptr},
+    {&GlobalData::SF1required, &kSafetyFactors, nullptr},
+    {&GlobalData::SH1required, &kSafetyFactors, nullptr},
+    {&GlobalData::SF2required, &kSafetyFactors, nullptr},
+    {&GlobalData::SH2required, &kSafetyFactors, nullptr},
 };
 
 // The data file stores KHbeta (and sets position 31) when KHbeta was entered directly or the
@@ -408,6 +418,21 @@ public:
         const std::string line = NextLine();
         if (line != "1" && line != "0") Fail("holds \"" + line + "\" where a flag 1 or 0 belongs");
         f = line == "1";
+    }
+    // Numbers that only some files hold after the others, each on a line of its own as the writer
+    // writes it and within the bounds: taken all or none (what does not read so is not the case's
+    // and is ignored, the values stay).
+    template <std::size_t n>
+    void Following(std::array<double, n>& values, const Bounds& bounds) {
+        std::array<double, n> read{};
+        for (double& x : read) {
+            if (!pending_ && in_.Eof()) return;
+            const std::string line = NextLine();
+            int code = 0;
+            rt::Val(line, x, code);
+            if (code != 0 || line != rt::StrReal(x) || !bounds.Holds(x)) return;
+        }
+        values = read;
     }
     // What follows the fixed sections (empty lines between them aside): the last section's mark,
     // which is passed; a number as the writer writes it, which may be the first item of a section
@@ -572,7 +597,7 @@ void WalkSections(Io& io, GlobalData& g) {
     if (g.LifeValid) {
         io.FlagText(g.LifeFromSafety);
         io.FlagText(g.LifeInHours);
-        for (double* x : {&g.SF1life, &g.SH1life, &g.SF2life, &g.SH2life}) io.Number(*x);
+        for (Value sf : SectionISafetyFactors(g)) io.Number(g.*sf);
         if (g.LifeFromSafety)
             for (double* x : {&g.LF1, &g.LH1, &g.LF2, &g.LH2}) io.Number(*x);
         for (int i = 1; i <= levels; ++i)
@@ -635,6 +660,12 @@ void WalkSections(Io& io, GlobalData& g) {
 
 // The last section.  Reading it sets the service-life choice's counterpart as the service-life
 // window keeps it.
+//
+// Its four safety factors are the required ones where the lives are computed for them.  Where the
+// safety factors are computed for the life the spectrum gives, they are what a file without the
+// section reads (the results of section I, or 1), as files of earlier versions hold them; the
+// required factors then follow the section, when any is other than 1, as four more lines
+// (RequirementFollows), which a file without them reads as 1.
 template <class Io>
 void WalkLastSection(Io& io, GlobalData& g) {
     for (const LastSectionItem& item : kLastSection) {
@@ -646,15 +677,30 @@ void WalkLastSection(Io& io, GlobalData& g) {
     if (Io::kReading) g.LifeInHours = !g.LifeFromSafety;
 }
 
+bool RequirementFollows(const GlobalData& g) {
+    return !g.LifeFromSafety &&
+           std::any_of(kRequiredFactors.begin(), kRequiredFactors.end(), [&](Value sf) { return g.*sf != 1; });
+}
+
+// The required factors after a last section read where the safety factors are computed.
+void ReadRequirement(DataReader& reader, GlobalData& g) {
+    if (g.LifeFromSafety) return;
+    std::array<double, 4> required{1, 1, 1, 1};
+    reader.Following(required, kSafetyFactors);
+    for (int k = 0; k < 4; ++k) g.*kRequiredFactors[k] = required[k];
+}
+
 // The inputs of the last section as a file of `g` without that section reads them.
 GlobalData ReadWithoutLastSection(const GlobalData& g) {
     GlobalData read = g;
     SetUnstoredInputs(read);
-    // Section I holds the service-life choice and safety factors of current service-life results.
+    // Section I holds the service-life choice of current service-life results, and the required
+    // safety factors of lives.
     if (g.LifeValid) {
         read.LifeFromSafety = g.LifeFromSafety;
         read.LifeInHours = g.LifeInHours;
-        for (Value sf : kLifeSafetyFactors) read.*sf = g.*sf;
+        if (g.LifeFromSafety)
+            for (Value sf : kRequiredFactors) read.*sf = g.*sf;
     }
     DeriveUnstoredInputs(read);
     return read;
@@ -780,18 +826,18 @@ std::vector<std::string> ComposeDataFile(const GlobalData& of) {
 
     WalkSections(writer, g);
 
-    // The safety factors are inputs only while they are required ones; otherwise the section
-    // holds them as read.
     const GlobalData read = ReadWithoutLastSection(g);
-    GlobalData stored = g;
-    if (!g.LifeFromSafety)
-        for (Value sf : kLifeSafetyFactors) stored.*sf = read.*sf;
     const bool asRead = std::all_of(std::begin(kLastSection), std::end(kLastSection), [&](const LastSectionItem& i) {
-        return i.flag ? stored.*i.flag == read.*i.flag : stored.*i.number == read.*i.number;
+        return i.flag ? g.*i.flag == read.*i.flag : g.*i.number == read.*i.number;
     });
     if (!asRead) {
         writer.lines.push_back(kLastSectionMark);
+        GlobalData stored = g;
+        if (!g.LifeFromSafety)
+            for (int k = 0; k < 4; ++k) stored.*kRequiredFactors[k] = g.LifeValid ? g.*kLifeSafetyFactors[k] : 1;
         WalkLastSection(writer, stored);
+        if (RequirementFollows(g))
+            for (Value sf : kRequiredFactors) writer.Bounded(g.*sf, kSafetyFactors);
     }
     return writer.lines;
 }
@@ -810,12 +856,16 @@ void ReadDataFile(rt::TextFile& in, GlobalData& g) {
     WalkSections(reader, g);
     DeriveUnstoredInputs(g);
     switch (reader.WhatFollows()) {
-        case DataReader::Tail::Marked: WalkLastSection(reader, g); break;
+        case DataReader::Tail::Marked:
+            WalkLastSection(reader, g);
+            ReadRequirement(reader, g);
+            break;
         case DataReader::Tail::Unmarked: {
             // Taken only when read whole and valid; otherwise it is other text and ignored.
             GlobalData section = g;
             try {
                 WalkLastSection(reader, section);
+                ReadRequirement(reader, section);
                 g = std::move(section);
             } catch (const rt::FileError&) {
             }

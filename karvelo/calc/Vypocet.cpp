@@ -269,8 +269,12 @@ std::vector<NamedResult> ShownResults() {
     list.Pair("The mean stress factor", "YM", g.YM1ref, g.YM2ref, "ref");
     list.Pair("The mean stress factor", "YM", g.YM1stat, g.YM2stat, "stat");
     if (g.LifeValid) {
-        list.Pair("The safety factor", "SF", g.SF1life, g.SF2life);
-        list.Pair("The safety factor", "SH", g.SH1life, g.SH2life);
+        // The required safety factors the lives are computed for, or those computed.
+        const bool required = g.LifeFromSafety;
+        list.Pair("The safety factor", "SF", required ? g.SF1required : g.SF1life,
+                  required ? g.SF2required : g.SF2life);
+        list.Pair("The safety factor", "SH", required ? g.SH1required : g.SH1life,
+                  required ? g.SH2required : g.SH2life);
         list.Pair("The service life", "LF", g.LF1, g.LF2);
         list.Pair("The service life", "LH", g.LH1, g.LH2);
         if (g.LifeFromSafety && !g.SpectrumInCycles) {
@@ -671,6 +675,9 @@ void EvaluateSpectrum() {
     if (damageMethodics) ComputeEquivalentLoads();
     if (!g.ResumeCalculation || !SpectrumResultsFinite()) return;
     StampSpectrumResults(g);
+    // Lives that stand for these inputs (loaded with them) take their marks from the levels just
+    // computed for them.
+    if (ServiceLivesStand(g)) StampServiceLives(g);
     if (g.LifeFormActive && damageMethodics) {
         ComputeServiceLife();
         if (!g.ResumeCalculation || !ServiceLifeResultsFinite()) return;

@@ -6,6 +6,7 @@
 
 #include "karvelo/calc/Epsilon.h"
 #include "karvelo/calc/MaterialClasses.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
 #include "karvelo/calc/Vypocty1.h"
@@ -103,10 +104,22 @@ Extended DamageMargin(const LifeCurve& c, const CaseLevels& lv, double x, double
     return 1 - static_cast<Extended>(d);
 }
 
+// The required safety factor of a case: the one its lives are computed for.
+double RequiredSafety(LifeCaseId id) {
+    const GlobalData& g = G;
+    switch (id) {
+        case LifeCaseId::F1: return g.SF1required;
+        case LifeCaseId::F2: return g.SF2required;
+        case LifeCaseId::H1: return g.SH1required;
+        case LifeCaseId::H2:
+        default: return g.SH2required;
+    }
+}
+
 // Cycles to failure of every level at the required safety factor.
-LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv) {
+LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv, double required) {
     LevelValues failure{};
-    for (int i = 1; i <= lv.n; ++i) failure[i] = CyclesToFailure(c.curve, lv.stress[i], c.safety);
+    for (int i = 1; i <= lv.n; ++i) failure[i] = CyclesToFailure(c.curve, lv.stress[i], required);
     return failure;
 }
 
@@ -183,7 +196,7 @@ void SolveServiceLife(LifeCaseId id) {
     if (!CheckLevelCount()) return;
     const LifeCase c = Case(id);
     const CaseLevels lv = Levels(c);
-    const LevelValues failure = FailureAtRequiredSafety(c, lv);
+    const LevelValues failure = FailureAtRequiredSafety(c, lv, RequiredSafety(id));
     const SearchLimits limits =
         g.CalcMethodics == kMethodicsMiner ? SearchLimits{10, 25000, 1e-6} : SearchLimits{1e4, 2.5e9, 1e-6};
     c.damage = 0;
@@ -212,7 +225,7 @@ Extended LifeMargin(LifeCaseId id, double x) {
     if (!LevelCountInRange()) return 1;
     const LifeCase c = Case(id);
     const CaseLevels lv = Levels(c);
-    return LifeDamageMargin(c, lv, FailureAtRequiredSafety(c, lv), x);
+    return LifeDamageMargin(c, lv, FailureAtRequiredSafety(c, lv, RequiredSafety(id)), x);
 }
 
 }  // namespace
@@ -249,6 +262,8 @@ void ComputeServiceLife() {
     GlobalData& g = G;
     g.ResumeCalculation = true;
     if (!CheckLevelCount()) return;
+    if (const int k = RefusedRequiredSafety(g); g.LifeFormActive && g.LifeFromSafety && k >= 0)
+        return StopCalculation(RequiredSafetyMessage(k));
     const int n = g.LevelCount;
     ComputeContactRatios();
     if (g.ResumeCalculation) ComputeContactStress();

@@ -27,7 +27,7 @@ void SolveSafetyFactorF2();
 void SolveSafetyFactorH1();
 void SolveSafetyFactorH2();
 
-// 1 - D for x repetitions of the spectrum at the required safety factor (SF1life ..).
+// 1 - D for x repetitions of the spectrum at the required safety factor (SF1required ..).
 Extended ComputeLifeDamageMarginF1(double x);
 Extended ComputeLifeDamageMarginF2(double x);
 Extended ComputeLifeDamageMarginH1(double x);
@@ -55,6 +55,7 @@ double SpectrumSafetyFactor(const LifeCurve& curve, const TLevelArray& stress, c
 // The driver: current stresses and factors, level forces, factor columns in ascending order while
 // the solvers of the service-life window's choice run (LifeInHours: safety factors, LifeFromSafety:
 // lives; only while LifeFormActive), then entry order again; enables the window's "Draw" button.
+// Lives for a required safety factor not above 0 are refused, naming it (ResumeCalculation false).
 void ComputeServiceLife();
 
 // Tangential force per level [N], ascending load order: the unit's work data, set by

@@ -596,13 +596,15 @@ void TSpektrum_F::RadioButton3Click() {
 }
 
 // Ratios keep their value: only the reference loads change unit.  The loading window's unit
-// radios follow.
+// radios follow.  The case is the same: its results stand.
 void TSpektrum_F::SwitchLoadUnit(bool forces) {
-    if (forces)
-        ConvertLoadsToForces();
-    else
-        ConvertLoadsToTorques();
-    HoldLoadsAs(forces);
+    ConvertKeepingResults(G, [this, forces] {
+        if (forces)
+            ConvertLoadsToForces();
+        else
+            ConvertLoadsToTorques();
+        HoldLoadsAs(forces);
+    });
     ShowLoadHeaders();
     LockReferenceLevel();
     ShowReferenceLoadCaptions();
@@ -621,15 +623,19 @@ void TSpektrum_F::HoldLoadsAs(bool forces) {
 }
 
 void TSpektrum_F::RadioButton6Click() {
-    ConvertHoursToCycles();
-    G.SpectrumInCycles = true;
+    ConvertKeepingResults(G, [] {
+        ConvertHoursToCycles();
+        G.SpectrumInCycles = true;
+    });
     ShowTimeHeaders();
     Repaint();
 }
 
 void TSpektrum_F::RadioButton7Click() {
-    ConvertCyclesToHours();
-    G.SpectrumInCycles = false;
+    ConvertKeepingResults(G, [] {
+        ConvertCyclesToHours();
+        G.SpectrumInCycles = false;
+    });
     ShowTimeHeaders();
     Repaint();
 }

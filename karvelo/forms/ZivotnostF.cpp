@@ -1,6 +1,8 @@
 #include "karvelo/forms/ZivotnostF.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Odvozene.h"
@@ -20,6 +22,15 @@ constexpr double kInfiniteLife = 1e15;
 
 double* const kSafety[4] = {&G.SF1life, &G.SH1life, &G.SF2life, &G.SH2life};
 double* const kLives[4] = {&G.LF1, &G.LH1, &G.LF2, &G.LH2};
+bool* const kOverStatic[4] = {&G.LifeOverStaticF1, &G.LifeOverStaticH1, &G.LifeOverStaticF2, &G.LifeOverStaticH2};
+
+// A result with the mark of its case where the spectrum it was computed for has a level over the
+// static strength: " *", in red.
+void ShowLifeResult(ui::Label* label, const std::string& text, int k) {
+    const bool over = G.LifeValid && *kOverStatic[k];
+    label->SetCaption(text + (over ? " *" : ""));
+    label->SetFontColor(over ? ui::clRed : ui::clBlack);
+}
 
 }  // namespace
 
@@ -47,7 +58,10 @@ TZivotnost_F::TZivotnost_F() : InputWindow("Zivotnost_F") {
         AddLabel(Panel1, 8, y + 3, cases[k]);
         AddLabel(Panel1, 120, y + 3, symbols[k]);
         AddField(k + 1, Panel1, {160, y, 80, 21}, [this, k] {
-            if (!ReadNumber(*kSafety[k]) || !(*kSafety[k] > 0)) Refuse("Invalid input");
+            double& required = G.*kRequiredSafetyFactors[k];
+            if (!ReadNumber(required)) return Refuse("Invalid input");
+            required = RequiredSafetyAsShown(required);  // the lives are those of the factor shown
+            if (!(required > 0)) Refuse("Invalid input");
         });
     }
     Panel3 = new ui::Panel(this, "Panel3", {12, 56, 280, 140});
@@ -139,7 +153,7 @@ void TZivotnost_F::FormCreate() {
     G.LifeFormActive = false;
     Button4->SetEnabled(false);
     Label68->Show();
-    G.SF1life = G.SH1life = G.SF2life = G.SH2life = 1.0;
+    for (double GlobalData::*sf : kRequiredSafetyFactors) G.*sf = 1.0;
     Panel3->Hide();
 }
 
@@ -174,8 +188,8 @@ void TZivotnost_F::FormPaint() {
     UpdateStaticLimitWarning();
     (g.SpectrumInCycles ? RadioButton3 : RadioButton4)->SetChecked(true);
     for (int k = 0; k < 4; ++k) {
-        ShowOverloadMark(SafetyLabels[k], rt::Str(*kSafety[k], 5, 4), k);
-        FillField(k + 1, rt::Str(*kSafety[k], 5, 4));
+        ShowLifeResult(SafetyLabels[k], rt::Str(*kSafety[k], 5, 4), k);
+        FillField(k + 1, rt::Str(g.*kRequiredSafetyFactors[k], 5, 4));
     }
     FillField(5, rt::Str(g.n1, 5, 1));
     FillField(6, StressRatioText(g.R1, 4));
@@ -193,7 +207,7 @@ void TZivotnost_F::FormPaint() {
         const double life = *kLives[k];
         const bool wheel = k >= 2;
         const double shown = cycles ? life : life * (wheel ? wheelHours : pinionHours);
-        ShowOverloadMark(LifeLabels[k], life >= kInfiniteLife ? "Infin." : FormatServiceLifeValue(shown), k);
+        ShowLifeResult(LifeLabels[k], life >= kInfiniteLife ? "Infin." : FormatServiceLifeValue(shown), k);
     }
 }
 
@@ -234,8 +248,9 @@ void TZivotnost_F::ClearServiceLifeResults() {
 }
 
 void TZivotnost_F::UpdateStaticLimitWarning() {
-    CountStaticOverloads();
-    const bool over = AnyStaticOverload();
+    CountStaticOverloads();  // the spectrum's counters, which the main window's warning takes
+    const bool over =
+        G.LifeValid && std::any_of(std::begin(kOverStatic), std::end(kOverStatic), [](bool* b) { return *b; });
     for (ui::Label* l : WarningLabels) l->SetVisible(over);
 }
 
@@ -298,8 +313,13 @@ void TZivotnost_F::ChooseHypothesis(bool haibach) {
 void TZivotnost_F::CheckBox1Click() { ChooseHypothesis(false); }
 void TZivotnost_F::CheckBox2Click() { ChooseHypothesis(true); }
 
-// The spectrum window's Ok computes the lives afresh; its Esc leaves those that stand.
+// The spectrum window's Ok computes the lives afresh; its Esc leaves those that stand.  No life is
+// computed for a required safety factor that is no requirement.
 void TZivotnost_F::Button1Click() {
+    if (const int k = RefusedRequiredSafety(G); G.LifeFromSafety && k >= 0) {
+        ui::ShowMessage(RequiredSafetyMessage(k));
+        return FocusField(k + 1);
+    }
     SaveSpectrumEscValues();
     if (!Spektrum_F) return;
     Spektrum_F->SetCaption(CalculationCaption());

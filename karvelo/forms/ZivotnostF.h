@@ -53,7 +53,8 @@ public:
 
     // Out-of-date results are withdrawn; the equivalent values too unless just loaded.
     void ClearServiceLifeResults();
-    // Recounts the levels over the static limits and shows the warning when any is.
+    // Recounts the spectrum's levels over the static limits; the warning shown where a result shown
+    // has its mark (LifeOverStaticF1 ..).
     void UpdateStaticLimitWarning();
     // x > 99999 "#.###E+0;", else 5:0, below 10 5:1.
     static std::string FormatServiceLifeValue(double x);

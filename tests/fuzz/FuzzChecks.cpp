@@ -180,6 +180,10 @@ const FieldTable<KD>& KarveloFields() {
              {"TFe2", &KD::TFe2},       {"THe2", &KD::THe2},      {"Ftmax", &KD::Ftmax},     {"Tmax", &KD::Tmax},
              {"Ftmin", &KD::Ftmin},     {"Tmin", &KD::Tmin},      {"SF1life", &KD::SF1life}, {"SH1life", &KD::SH1life},
              {"SF2life", &KD::SF2life}, {"SH2life", &KD::SH2life}});
+        t.Numbers(g, {{"SF1required", &KD::SF1required},
+                      {"SH1required", &KD::SH1required},
+                      {"SF2required", &KD::SF2required},
+                      {"SH2required", &KD::SH2required}});
         t.Numbers(g, {{"b1", &KD::b1},
                       {"b2", &KD::b2},
                       {"bs1", &KD::bs1},

@@ -53,8 +53,8 @@ TEST_F(CalculationOutput, OneLoadCaseListings) {
 TEST_F(CalculationOutput, SpectrumCaseWithServiceLifeListings) {
     HaibachSpectrumWithComputedFactors();
     G.LifeFromSafety = true;
-    G.SF1life = G.SF2life = 1.4;
-    G.SH1life = G.SH2life = 1.0;
+    G.SF1required = G.SF2required = 1.4;
+    G.SH1required = G.SH2required = 1.0;
     G.LifeFormActive = true;
     DeriveLoadOfMode();  // as the service-life window's activation
     PrepareSpectrumLevels();

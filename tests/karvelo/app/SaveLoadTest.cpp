@@ -327,7 +327,7 @@ TEST_F(SaveLoad, ACaseLoadsTheSameWhateverWasLoadedOrShownBefore) {
              g.LoadInputMethod = kMultilevelLoading, g.LevelCount = 7, g.qH_1 = 30, g.LoadAsForce = true;
              g.SpectrumAbsolute = false, g.SpectrumRatioToMax = true, g.Ftmax = 60000, g.FtFe1 = 31000;
              for (int i = 1; i <= 7; ++i) g.SpectrumY[i] = 1 - 0.1 * i, g.SpectrumX[i] = 1000 * i, g.n1Level[i] = 900;
-             g.LifeValid = true, g.LF1 = 2e7, g.SF1life = 1.2;
+             g.LifeValid = true, g.LF1 = 2e7, g.SF1required = 1.2;
          }},
         {"equivalent loads",
          [](GlobalData& g) {

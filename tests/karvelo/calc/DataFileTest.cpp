@@ -88,6 +88,32 @@ TEST_F(DataFileTest, SpectrumSectionsInOrder) {
     EXPECT_EQ(lines[lines.size() - 3], R(1));  // KHbeta, given directly
 }
 
+// Where the safety factors are computed for the spectrum's life, the last section holds them as
+// files of the previous version do (those of section I), and the required ones follow it; without
+// them (a file of the previous version) the requirement reads as 1.
+TEST_F(DataFileTest, TheRequirementFollowsTheComputedSafetyFactors) {
+    Defaults(kExternalPair);
+    G.LoadInputMethod = kMultilevelLoading;
+    G.LifeValid = true;
+    G.LifeFromSafety = false;
+    G.LifeInHours = true;
+    G.Protub2 = 0.07;  // an input of the last section
+    G.SF1life = 1.0719, G.SH1life = 1.0571, G.SF2life = 0.9935, G.SH2life = 1.1436;
+    G.SF1required = G.SH1required = G.SF2required = G.SH2required = 1.23;
+    std::vector<std::string> lines = ComposeDataFile();
+    const std::vector<std::string> computed = {R(1.0719), R(1.0571), R(0.9935), R(1.1436)};
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 8, lines.end()),
+              (std::vector<std::string>{computed[0], computed[1], computed[2], computed[3], R(1.23), R(1.23), R(1.23),
+                                        R(1.23)}));
+    for (double required : {1.23, 1.0}) {
+        const GlobalData read = ReadBytes(Join(lines));
+        EXPECT_EQ(read.SH2required, required);
+        EXPECT_EQ(read.SF1life, 1.0719);
+        EXPECT_EQ(Join(ComposeDataFile(read)), Join(lines));
+        lines.resize(lines.size() - 4);
+    }
+}
+
 TEST_F(DataFileTest, OneValueFormats) {
     Defaults(kExternalPair);
     G.KHbetaMethod = "bcal";
@@ -165,7 +191,9 @@ void Apply(const Case& c) {
     G.FtFe1 = 1.0e5 / 3;
     G.TFe2 = 2.0e3 / 7;
     G.SigmaF1ekv = 345.6789012345678;
-    G.SF1life = 1.4142135623730951;
+    G.SF1life = 1.7320508075688772;
+    G.SF1required = 1.4142135623730951;
+    G.SH2required = 1.25;
     G.LF2 = 1.23456789012345e9;
     G.KvEkv = 1.0712;
     G.Ftmin = 1234.5;
@@ -226,9 +254,12 @@ TEST_P(DataFileRoundTrip, WriteReadWriteIsByteIdentical) {
             EXPECT_PRED2(same, G.KvLevel[i], saved.KvLevel[i]);
             EXPECT_EQ(G.SpectrumCol3[i], G.KFbetaLevel[i] * G.KFalfaLevel[i] * G.KvLevel[i]);
         }
-    if (saved.LifeValid || saved.LifeFromSafety) {  // results, or required
+    if (saved.LifeValid && !saved.LifeFromSafety) {  // results
         EXPECT_PRED2(same, G.SF1life, saved.SF1life);
     }
+    // The requirement, in either way.
+    EXPECT_PRED2(same, G.SF1required, saved.SF1required);
+    EXPECT_EQ(G.SH2required, saved.SH2required);
     if (saved.LifeValid) {
         EXPECT_PRED2(same, G.KvEkv, saved.KvEkv);
         EXPECT_PRED2(same, G.SigmaF1Level[n], saved.SigmaF1Level[n]);

@@ -122,8 +122,8 @@ TEST_F(ListingTest, CalculatedCasesReadBackToTheSameDataFile) {
             test::HaibachSpectrumWithComputedFactors();
             G.LifeFormActive = true;
             G.LifeFromSafety = true;
-            G.SF1life = G.SF2life = 1.4;
-            G.SH1life = G.SH2life = 1.0;
+            G.SF1required = G.SF2required = 1.4;
+            G.SH1required = G.SH2required = 1.0;
         }
         ASSERT_TRUE(CalculateCase());
         EXPECT_EQ(G.LifeValid, spectrum);
@@ -174,10 +174,10 @@ void ListingTest::SpectrumCase() {
     g.LifeValid = true;
     g.LifeFromSafety = true;
     g.LifeInHours = false;
-    g.SF1life = 1.4;
-    g.SH1life = 1.0;
-    g.SF2life = 1.4;
-    g.SH2life = 1.0;
+    g.SF1required = 1.4;
+    g.SH1required = 1.0;
+    g.SF2required = 1.4;
+    g.SH2required = 1.0;
     g.LF1 = 1.2e9;
     g.LH1 = 4.5e7;
     g.LF2 = 2.4e9;

@@ -93,6 +93,7 @@ TEST_F(ServiceLifeTest, LifeForTheFoundSafetyFactorIsTheEnteredSpectrum) {
         SolveSafetyFactorF2();
         EXPECT_GT(G.SF1life, 1) << methodics;
         EXPECT_LT(G.SF1life, 25) << methodics;
+        G.SF1required = G.SF1life, G.SF2required = G.SF2life;
         SolveServiceLifeF1();
         SolveServiceLifeF2();
         // Inverse: repetitions 1, so the pinion's life is its 1.21e5 cycles and the wheel's half.
@@ -102,7 +103,7 @@ TEST_F(ServiceLifeTest, LifeForTheFoundSafetyFactorIsTheEnteredSpectrum) {
         EXPECT_NEAR(G.LifeHoursF1, hours, 1e-5 * hours) << methodics;
         EXPECT_NEAR(G.LifeHoursF2, hours, 1e-5 * hours) << methodics;
         // Twice the safety factor: 2^q times the damage per pass.
-        G.SF1life *= 2;
+        G.SF1required *= 2;
         SolveServiceLifeF1();
         EXPECT_NEAR(G.LF1, 1.21e5 / std::pow(2.0, qF), 1e-5 * G.LF1) << methodics;
         EXPECT_NEAR(static_cast<double>(ComputeLifeDamageMarginF1(G.LF1 / 1.21e5)), 0, 1e-5) << methodics;
@@ -117,7 +118,7 @@ TEST_F(ServiceLifeTest, NoDamageGivesTheCaps) {
     SolveSafetyFactorF1();
     // Scaled by 1.5 or more both levels damage: x^q (1e6 (2/3)^q + 1e5 (14/15)^q) / 3e6 = 1.
     EXPECT_NEAR(G.SF1life, std::pow(3e6 / (1e6 * std::pow(2 / 3.0, qF) + 1e5 * std::pow(14 / 15.0, qF)), 1 / qF), 1e-6);
-    G.SF1life = 1.07;  // required: no level reaches the reference stress, no failure
+    G.SF1required = 1.07;  // no level reaches the reference stress, no failure
     G.LifeHoursF1 = 123;
     SolveServiceLifeF1();
     EXPECT_EQ(G.LF1, 1e15);
@@ -177,7 +178,7 @@ TEST_F(ServiceLifeTest, PittingSegmentAndLocalStresses) {
     G.SigmaH02 = 66;
     SolveSafetyFactorH1();
     EXPECT_NEAR(G.SH1life, 1.3 * std::pow(100.0, 1 / qH) * 1200 / 1600, 1e-6);
-    G.SH1life = 1.3 * 1200 / 1600 * 2;  // r = 2.6: the life is (2)^-qH of 1e7 cycles
+    G.SH1required = 1.3 * 1200 / 1600 * 2;  // r = 2.6: the life is (2)^-qH of 1e7 cycles
     SolveServiceLifeH1();
     EXPECT_NEAR(G.LH1, 1e7 / std::pow(2.0, qH), 1e-5 * G.LH1);
     // The segment is that of the scaled stress: 1500 MPa at 1e5 cycles is lifted above the knee,

@@ -111,6 +111,7 @@ TEST_F(SpectrumRoadTest, ServiceLifeDriverSolvesTheWindowsChoice) {
     // Inverse: the lives at the bending safety factors are the entered spectrum's cycles.
     G.LifeInHours = false;
     G.LifeFromSafety = true;
+    G.SF1required = G.SF1life, G.SH1required = G.SH1life, G.SF2required = G.SF2life, G.SH2required = G.SH2life;
     ComputeServiceLife();
     EXPECT_NEAR(G.LF1, G.NL1, 1e-5 * G.NL1);
     EXPECT_NEAR(G.LF2, G.NL2, 1e-5 * G.NL2);
@@ -133,6 +134,14 @@ TEST_F(SpectrumRoadTest, EvaluationInTheOpenLifeWindowMakesTheLifeCurrent) {
     EXPECT_GT(G.SF1life, 0);
     EXPECT_EQ(Windows(),
               (std::vector<std::string>{"EnableLifeDrawButton", "EnableLifeDrawButton", "HideLifeArrowLabel"}));
+    // No life for a required safety factor that is no requirement.
+    G.LifeValid = G.LifeInHours = false;
+    G.LifeFromSafety = true;
+    G.SF2required = 0;
+    notices.Clear();
+    EvaluateAsTheMainWindowDoes();
+    EXPECT_FALSE(G.LifeValid);
+    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"Required safety factor SF2 must be greater than 0."});
 }
 
 TEST_F(SpectrumRoadTest, SpectrumWithoutDamageIsRatedByItsServiceLife) {
@@ -261,18 +270,18 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
     struct Case {
         bool wheel;
         TLevelArray D::*s;
-        double D::*ref, D::*nl, D::*q, D::*stat, D::*nstat, D::*shown, D::*safety, D::*life;
+        double D::*ref, D::*nl, D::*q, D::*stat, D::*nstat, D::*shown, D::*safety, D::*life, D::*req;
         double required;
     };
     const Case cases[4] = {
         {false, &D::SigmaF1Level, &D::Sigmafpb1ref, &D::NFlim1, &D::qF1, &D::Sigmafpb1stat, &D::NFstat1, &D::SF1,
-         &D::SF1life, &D::LF1, 1.4},
+         &D::SF1life, &D::LF1, &D::SF1required, 1.4},
         {true, &D::SigmaF2Level, &D::Sigmafpb2ref, &D::NFlim2, &D::qF2, &D::Sigmafpb2stat, &D::NFstat2, &D::SF2,
-         &D::SF2life, &D::LF2, 1.4},
+         &D::SF2life, &D::LF2, &D::SF2required, 1.4},
         {false, &D::SigmaH1Level, &D::SigmaHP1ref, &D::NHlim1, &D::qH1, &D::SigmaHP1stat, &D::NHstat1, &D::SH1,
-         &D::SH1life, &D::LH1, 1.2},
+         &D::SH1life, &D::LH1, &D::SH1required, 1.2},
         {true, &D::SigmaH2Level, &D::SigmaHP2ref, &D::NHlim2, &D::qH2, &D::SigmaHP2stat, &D::NHstat2, &D::SH2,
-         &D::SH2life, &D::LH2, 1.2},
+         &D::SH2life, &D::LH2, &D::SH2required, 1.2},
     };
     // Torques [N.m] and cumulated hours of the stage pair's three levels, the largest first, and by
     // Haibach per case the main window's and the service life's safety factors and the life.
@@ -326,7 +335,7 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
             const GlobalData safety = G;
             G.LifeInHours = false;
             G.LifeFromSafety = true;
-            for (const Case& c : cases) G.*c.safety = c.required;
+            for (const Case& c : cases) G.*c.req = c.required;
             ComputeServiceLife();
             for (int k = 0; k < 4; ++k) {
                 const Case& c = cases[k];

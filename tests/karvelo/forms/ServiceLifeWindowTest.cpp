@@ -51,7 +51,7 @@ TEST_F(ServiceLifeWindow, LifeOrSafetyByMinerOrHaibachThroughTheSpectrumWindow) 
                 EXPECT_TRUE(life.Button4->Enabled());
                 EXPECT_FALSE(life.Label68->Visible());
                 if (lifeFromSafety) {
-                    EXPECT_EQ(G.SH1life, 1.2);
+                    EXPECT_EQ(G.SH1required, 1.2);
                     EXPECT_GT(G.LH1, 0);
                     EXPECT_NE(life.LifeLabels[1]->Caption(), "0");
                 } else {

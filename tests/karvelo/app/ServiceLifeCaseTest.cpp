@@ -1,0 +1,172 @@
+// The service life of a case through the program's windows: the required safety factors beside
+// the computed ones, the lives of the factors shown, and the marks of a life over the static
+// strength.
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "KarveloFixture.h"
+#include "karvelo/calc/Odvozene.h"
+
+namespace karvelo::test {
+namespace {
+
+using ui::test::Click;
+
+class ServiceLifeCase : public KarveloTest {
+protected:
+    static void OkIn(ui::Form* window, ui::Button* button) {
+        ui::test::QueueModal(window, [button](ui::Form&) { Click(button); });
+    }
+    // Load data of a spectrum file, its spectrum window left with Ok.
+    static void LoadData(const std::string& file) {
+        OkIn(Spektrum_F, Spektrum_F->Button2);
+        ui::test::QueueFileName(file), Click(Form1->Button10);
+    }
+    static std::string Stage() {
+        return std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/spectrum-then-one-level.PEV";
+    }
+    // The service-life window opened from the main window, the script run in it, then Back.
+    static void InLife(const std::function<void(TZivotnost_F&)>& script) {
+        ui::test::QueueModal(Zivotnost_F, [script](ui::Form&) {
+            script(*Zivotnost_F);
+            Click(Zivotnost_F->Button2);
+        });
+        Click(Form1->Button13);
+    }
+    // "Enter spectrum" and its Ok; the lives (or factors) shown.
+    static std::vector<std::string> Computed(TZivotnost_F& life, bool lives = true) {
+        OkIn(Spektrum_F, Spektrum_F->Button2);
+        Click(life.Button1);
+        std::vector<std::string> shown;
+        for (ui::Label* l : lives ? life.LifeLabels : life.SafetyLabels) shown.push_back(l->Caption());
+        return shown;
+    }
+    static std::vector<std::string> Fields(TZivotnost_F& life) {
+        std::vector<std::string> shown;
+        for (int k = 1; k <= 4; ++k) shown.push_back(life.Field(k)->Text());
+        return shown;
+    }
+    // Calculation, then Save data.
+    void Save(const std::string& name) {
+        Click(Form1->Button8);
+        ui::test::QueueFileName((dir / (name + ".VYS")).string()), Click(Form1->Button9);
+    }
+    std::string Path(const std::string& name) const { return (dir / (name + ".PEV")).string(); }
+    // The data file with every line `from` made `to` (lines end in CR LF).
+    void Rewrite(const std::string& name, const std::string& from, const std::string& to) {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        int n = 0;
+        for (size_t at = s.find(from + "\r\n"); at != std::string::npos; at = s.find(from + "\r\n", at + 1), ++n)
+            s.replace(at, from.size(), to);
+        ASSERT_GT(n, 0);
+        std::ofstream(Path(name), std::ios::binary) << s;
+    }
+    ScratchDir dir;
+};
+
+// A typed requirement stays through the other way and back, also saved and loaded there; one not
+// above 0 (as files of the previous version may hold it) is shown, its lives withdrawn, and
+// rating it is refused naming its field.
+TEST_F(ServiceLifeCase, TheRequirementStaysAndNoneAt0IsRated) {
+    const std::vector<std::string> typed(4, "1.2300");
+    std::vector<std::string> lives;
+    LoadData(Stage());
+    InLife([&](TZivotnost_F& life) {
+        for (int k = 1; k <= 4; ++k) Put(life.Field(k), "1.23");
+        lives = Computed(life);
+        Click(life.RadioButton2);
+        Computed(life, false);
+        Click(life.RadioButton1);
+        EXPECT_EQ(Fields(life), typed);
+        EXPECT_EQ(Computed(life), lives);
+        Click(life.RadioButton2);
+        Computed(life, false);
+    });
+    Save("other-way");
+    SetUp();
+    LoadData(Path("other-way"));
+    InLife([&](TZivotnost_F& life) {
+        Click(life.RadioButton1);
+        EXPECT_EQ(Fields(life), typed);
+        EXPECT_EQ(Computed(life), lives);
+    });
+    Save("zero");
+    Rewrite("zero", " 1.23000000000000E+0000", " 0.00000000000000E+0000");
+
+    SetUp();
+    LoadData(Path("zero"));
+    EXPECT_FALSE(Form1->Panel1->Visible());
+    ui::test::Notices().Clear();
+    InLife([](TZivotnost_F& life) {
+        EXPECT_EQ(Fields(life), std::vector<std::string>(4, "0.0000"));
+        EXPECT_EQ(life.LifeLabels[0]->Caption(), "  0.0");
+        Click(life.Button1);  // no spectrum window
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Required safety factor SF1 must be greater than 0."});
+        EXPECT_EQ(life.ActiveControl(), life.Field(1));
+        EXPECT_FALSE(G.LifeValid);
+    });
+}
+
+// The factors computed for the spectrum's life are not carried into the requirement; a requirement
+// is held as its field shows it, typed or loaded, and the lives shown, saved and loaded are those
+// of the factors shown.
+TEST_F(ServiceLifeCase, LivesAreThoseOfTheFactorsShown) {
+    std::vector<std::string> factors, lives;
+    LoadData(Stage());
+    Click(Form1->RadioButton5);  // Miner
+    InLife([&](TZivotnost_F& life) {
+        Click(life.RadioButton2);
+        factors = Computed(life, false);
+        Click(life.RadioButton1);
+        EXPECT_EQ(Fields(life), std::vector<std::string>(4, "1.0000"));
+        EXPECT_EQ(G.SF1required, 1);
+        Put(life.Field(1), factors[0] + "4");  // a digit the field does not show
+        EXPECT_EQ(G.SF1required, std::stod(factors[0]));
+        for (int k = 2; k <= 4; ++k) Put(life.Field(k), factors[k - 1]);
+        lives = Computed(life);
+    });
+    Save("shown");
+    // A file of the previous version, which held a requirement with digits no field shows.
+    Rewrite("shown", rt::StrReal(std::stod(factors[0])), rt::StrReal(std::stod(factors[0] + "4")));
+    SetUp();
+    LoadData(Path("shown"));
+    EXPECT_FALSE(Form1->Panel1->Visible());  // lives of a factor no field shows are withdrawn
+    InLife([&](TZivotnost_F& life) {
+        EXPECT_EQ(life.Field(1)->Text(), factors[0]);
+        EXPECT_EQ(Computed(life), lives);
+    });
+}
+
+// A life over the static strength keeps its mark wherever it is shown: after a unit switch taken
+// back in the spectrum window, whose results stand, and while the lives stand without them.
+TEST_F(ServiceLifeCase, ALifeKeepsItsOverloadMark) {
+    const auto marked = [](TZivotnost_F& life) {
+        EXPECT_EQ(life.LifeLabels[1]->Caption(), "7.874E+5 *");
+        EXPECT_EQ(life.LifeLabels[1]->Font().Color, ui::clRed);
+        EXPECT_EQ(life.LifeLabels[0]->Caption(), "3.781E+6");
+        EXPECT_TRUE(life.WarningLabels[1]->Visible());
+    };
+    InLife([&](TZivotnost_F& life) {
+        Computed(life);
+        marked(life);
+        ui::test::QueueModal(Spektrum_F, [](ui::Form&) {
+            Click(Spektrum_F->RadioButton1);  // "Tangent. forces"
+            Click(Spektrum_F->Button4);       // Esc
+        });
+        Click(life.Button1);
+        EXPECT_TRUE(SpectrumResultsStand(G));
+        marked(life);
+        // The level stresses withdrawn, the lives standing: their marks stand with them.
+        for (TLevelArray* s : {&G.SigmaF1Level, &G.SigmaH1Level, &G.SigmaF2Level, &G.SigmaH2Level}) s->Fill(0);
+        life.Repaint();
+        EXPECT_TRUE(G.LifeValid);
+        marked(life);
+    });
+}
+
+}  // namespace
+}  // namespace karvelo::test
