@@ -430,7 +430,7 @@ public:
             const std::string line = NextLine();
             int code = 0;
             rt::Val(line, x, code);
-            if (code != 0 || line != rt::StrReal(x) || !bounds.Holds(x)) return;
+            if (code != 0 || line != rt::StrRealExact(x) || !bounds.Holds(x)) return;
         }
         values = read;
     }
