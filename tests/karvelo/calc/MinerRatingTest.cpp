@@ -66,8 +66,12 @@ TEST_F(MinerRatingTest, NoFactorRisesOrJumpsWithTheLoads) {
         for (int k = 0; k < 4; ++k) {
             const double shown = G.*kModes[k].shown, life = G.*kModes[k].life;
             EXPECT_LE(shown, life * (1 + 1e-6)) << top << " " << k;
-            if (damaging[k] == 0) EXPECT_NEAR(shown, life, 1e-9 * life) << top << " " << k;
-            if (top > 66000) EXPECT_TRUE(shown <= previous[k] && shown > previous[k] / step / step) << top << " " << k;
+            if (damaging[k] == 0) {
+                EXPECT_NEAR(shown, life, 1e-9 * life) << top << " " << k;
+            }
+            if (top > 66000) {
+                EXPECT_TRUE(shown <= previous[k] && shown > previous[k] / step / step) << top << " " << k;
+            }
             previous[k] = shown;
         }
     }
@@ -94,7 +98,9 @@ TEST_F(MinerRatingTest, FactorIsTheSmallerOfMarginAndServiceLife) {
             EXPECT_NEAR(G.*m.stress, G.*m.equivalent, 1e-12 * G.*m.equivalent) << row.top << " " << k;
             EXPECT_NEAR(shown, G.*m.permissible / G.*m.equivalent, 1e-12 * shown) << row.top << " " << k;
             EXPECT_EQ(G.*m.cycles == G.*m.knee, row.byLife[k]) << row.top << " " << k;
-            if (row.byLife[k]) EXPECT_NEAR(shown, life, 1e-9 * life) << row.top << " " << k;
+            if (row.byLife[k]) {
+                EXPECT_NEAR(shown, life, 1e-9 * life) << row.top << " " << k;
+            }
             EXPECT_LE(shown, life * (1 + 1e-6)) << row.top << " " << k;
         }
     }
