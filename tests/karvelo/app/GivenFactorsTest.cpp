@@ -108,28 +108,32 @@ TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
 }
 
 // A level factor typed gives that level's factor alone; the main window's stress is the equivalent
-// stress the spectrum was rated with, also after Save data and Load data.
+// stress the spectrum was rated with, also beside a KHbeta given and after Save data and Load data.
 TEST_F(GivenFactors, ALevelFactorTypedGivesThatLevelAlone) {
-    LoadSpectrum();
-    const std::string flags = GivenFlags();
-    InLoading([] {
-        EnterSpectrum([] {
-            ui::test::TypeInto(Spektrum_F->LevelField(TSpektrum_F::kKHbeta, 1), "1.8");
-            ui::test::Tab();
+    for (const char* khbeta : {"", "1.3"}) {
+        SCOPED_TRACE(khbeta);
+        SetUp(), LoadSpectrum();
+        if (*khbeta) GiveKHbeta(khbeta);
+        const std::string flags = GivenFlags();
+        InLoading([] {
+            EnterSpectrum([] {
+                ui::test::TypeInto(Spektrum_F->LevelField(TSpektrum_F::kKHbeta, 1), "1.8");
+                ui::test::Tab();
+            });
         });
-    });
-    EXPECT_EQ(GivenFlags(), flags);
-    EXPECT_EQ(G.KHbetaLevel[1], 1.8);
-    const std::array<double, 8> typed = Rating();
-    EXPECT_DOUBLE_EQ(G.SigmaH1, G.SigmaH1ekv);
-    EXPECT_DOUBLE_EQ(G.SigmaF1, G.SigmaF1ekv);
-    const ScratchDir dir;
-    const std::string file = (dir / "typed").string();
-    SaveCase(file, "t", "d");
-    SetUp();
-    QueueModal(Spektrum_F, [](ui::Form&) { Click(Spektrum_F->Button2); });
-    ui::test::QueueFileName(file + ".PEV"), Click(Form1->Button10);
-    EXPECT_EQ(Rating(), typed);
+        EXPECT_EQ(GivenFlags(), flags);
+        EXPECT_EQ(G.KHbetaLevel[1], 1.8);
+        const std::array<double, 8> typed = Rating();
+        EXPECT_DOUBLE_EQ(G.SigmaH1, G.SigmaH1ekv);
+        EXPECT_DOUBLE_EQ(G.SigmaF1, G.SigmaF1ekv);
+        const ScratchDir dir;
+        const std::string file = (dir / "typed").string();
+        SaveCase(file, "t", "d");
+        SetUp();
+        QueueModal(Spektrum_F, [](ui::Form&) { Click(Spektrum_F->Button2); });
+        ui::test::QueueFileName(file + ".PEV"), Click(Form1->Button10);
+        EXPECT_EQ(Rating(), typed);
+    }
 }
 
 // The main window's method C switches a spectrum to one level by the loading window's rule: the

@@ -1323,7 +1323,9 @@ private:
 // standing spectrum; "ISO  C" after the face widths changed; an internal pair's YS given after a
 // refused Calculation; the contact pattern way without a pattern rated as one level; a spectrum by
 // equation A.2 through the direct equivalent loads, taken with Ok, and back; an equivalent Kv of
-// service-life results that the spectrum window's Ok on loading derives again from the levels'.
+// service-life results that the spectrum window's Ok on loading derives again from the levels'; an
+// internal pair's spectrum by equation A.2 whose Calculation is refused; the contact pattern way
+// without a pattern taken under a spectrum.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
@@ -1337,7 +1339,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                    "start:spectrum load[ unit ] dims:0:200 isoC calc", "start:internal calc calc",
                    "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc",
                    "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]",
-                   "start:spectrum load[ box:2 ] khb:arr:829 life[ spec[ stime levels:4 ]ok ] calc save"}) {
+                   "start:spectrum load[ box:2 ] khb:arr:829 life[ spec[ stime levels:4 ]ok ] calc save",
+                   "start:internal load[ mode:2 box:2 ] calc", "start:internal load[ mode:2 ] khb:bcal:932 calc"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);

@@ -150,6 +150,11 @@ TEST_F(MainWindow, InternalGearingResetsTheCaseToItsDefaultsAndTheKHbetaWindowTo
     EXPECT_TRUE(G.KHbetaDirect);
     EXPECT_DOUBLE_EQ(G.KHbeta, 1.3);
     EXPECT_EQ(KHbeta_F->Edit2->Text(), "  1.3");
+    // Method C leaves an internal pair the KHbeta it has: no method C for it.
+    ui::test::QueueModal(Souc_F, [](ui::Form&) { Put(Souc_F->Field(16), "2.1"), Click(Souc_F->Button1); });  // YS2
+    Click(Form1->Button7), Click(Form1->RadioButton4), Click(Form1->Button8);
+    EXPECT_TRUE(Form1->Button9->Enabled());
+    EXPECT_EQ(Result("Label153")->Caption(), "1.300");
 
     Click(Form1->RadioButton1);
     EXPECT_EQ(G.GearingType, kExternalPair);

@@ -79,6 +79,16 @@ TEST_F(MethodCInputs, ComputeFactorsRatesKHbetaByMethodCOnlyFromShaftDataTheCase
     Click(Form1->Button8);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Incomplet input - shaft data for KHbeta by method C are missing."});
     EXPECT_FALSE(Form1->Button9->Enabled());
+    // Equivalent loads given with their factors take no KHbeta of method C: none is asked for.
+    SetUp(), LoadCase("stage-one-load.PEV");
+    Click(Form1->RadioButton4);
+    QueueModal(Zatizeni_F, [](ui::Form&) {
+        Click(Zatizeni_F->RadioButton5);
+        for (int n = 22; n <= 25; ++n) Put(Zatizeni_F->Field(n), "2000");
+        Click(Zatizeni_F->Button14);
+    });
+    Click(Form1->Button3), Click(Form1->Button8);
+    EXPECT_TRUE(Form1->Button9->Enabled());
 
     SetUp();
     QueueModal(Spektrum_F, [](ui::Form&) { Click(Spektrum_F->Button2); });

@@ -579,6 +579,17 @@ TEST_F(SaveLoad, SpectrumCaseOpensTheSpectrumWindowAlsoWhenTheDialogIsCancelled)
     EXPECT_EQ(ui::test::ModalShows().size(), 2u);
 }
 
+// A contact pattern case keeps the given flag its file holds, also where the file holds no pattern
+// (KHbeta given 1 beside bcal 0, as earlier versions wrote an internal pair), and re-saves as it was.
+TEST_F(SaveLoad, ContactPatternCaseKeepsTheGivenFlagItsFileHolds) {
+    G.KHbetaMethod = "bcal", G.bcal = 0, G.KHbetaDirect = true;
+    CalculateAndSave(Path("a"));
+    ui::test::QueueFileName(Path("a.PEV"));
+    Click(Form1->Button10);
+    CalculateAndSave(Path("b"));
+    EXPECT_EQ(Slurp(Path("b.PEV")), Slurp(Path("a.PEV")));
+}
+
 TEST_F(SaveLoad, ContactPatternKHbetaChecksItsBoxAfterLoad) {
     G.KHbetaMethod = "bcal";
     G.bcal = 45;

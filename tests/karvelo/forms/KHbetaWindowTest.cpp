@@ -29,6 +29,7 @@ TEST_F(KHbetaWindow, ContactPatternLengthGivesKHbeta) {
     Run([&] {
         Click(k.CheckBox2);
         EXPECT_EQ(G.KHbetaMethod, "bcal");
+        EXPECT_FALSE(G.KHbetaDirect);  // no pattern yet: KHbeta 1, not given
         EXPECT_TRUE(k.Edit1->Showing());
         EXPECT_FALSE(k.Edit2->Enabled());
         EXPECT_EQ(k.ActiveControl(), k.Edit1);

@@ -286,6 +286,11 @@ TEST_F(LoadingWindow, StaticOverloadsShowTheWarningAndMarkTheirStresses) {
     EXPECT_EQ(load.EquivalentStressLabels[0]->Caption(), "  0.0 *");
     EXPECT_EQ(load.EquivalentStressLabels[0]->Font().Color, ui::clRed);
     EXPECT_EQ(load.EquivalentStressLabels[1]->Font().Color, ui::clBlack);
+    // Static limits not computed yet (0, as after Load data) mark no level.
+    G.Sigmafpb1stat = G.SigmaHP1stat = G.Sigmafpb2stat = G.SigmaHP2stat = 0;
+    load.Repaint();
+    EXPECT_FALSE(load.WarningLabels[0]->Visible());
+    EXPECT_EQ(load.EquivalentStressLabels[0]->Caption(), "  0.0");
     G.LoadInputMethod = kOneLevelLoading;
     load.Repaint();
     EXPECT_FALSE(load.WarningLabels[0]->Visible());

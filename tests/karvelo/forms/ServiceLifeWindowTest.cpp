@@ -1,5 +1,7 @@
 // The service-life window: its two modes by Miner and Haibach through the spectrum window, its
 // fields, the results shown, and "Back" by any close.
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "LoadWindowsFixture.h"
@@ -66,6 +68,42 @@ TEST_F(ServiceLifeWindow, LifeOrSafetyByMinerOrHaibachThroughTheSpectrumWindow) 
         }
     EXPECT_EQ(charts, 4);
     EXPECT_EQ(panel, std::vector<bool>(4, true));
+}
+
+// The results shown stand through steps that change no input (a field passed through, the
+// spectrum left with Esc), as do the spectrum's equivalent loads beside them; the spectrum made
+// here has its level factors computed.
+TEST_F(ServiceLifeWindow, ResultsStandThroughStepsThatChangeNoInput) {
+    const auto shown = [this] {
+        std::vector<std::string> captions;
+        for (ui::Label* l : life.LifeLabels) captions.push_back(l->Caption());
+        for (ui::Label* l : life.SafetyLabels) captions.push_back(l->Caption());
+        return captions;
+    };
+    for (bool lifeFromSafety : {true, false}) {
+        SCOPED_TRACE(lifeFromSafety ? "life" : "safety factor");
+        FreshCase();
+        InLife([&] {
+            Click(lifeFromSafety ? life.RadioButton1 : life.RadioButton2);
+            ui::test::QueueModal(&spectrum, [&](ui::Form&) {
+                EXPECT_NE(Level(TSpektrum_F::kKv, 1)->Text(), "1.000");
+                Click(spectrum.Button2);
+            });
+            Click(life.Button1);
+            const std::vector<std::string> computed = shown();
+            Click(life.Field(6)), ui::test::Tab();
+            EXPECT_EQ(shown(), computed);
+            ui::test::QueueModal(&spectrum, [&](ui::Form&) { Click(spectrum.Button4); });
+            Click(life.Button1);
+            EXPECT_EQ(shown(), computed);
+            EXPECT_TRUE(life.Button4->Enabled());
+            Click(life.Button2);
+        });
+        InLoad([&] {
+            EXPECT_GT(std::atof(load.EquivalentLoadLabels[0]->Caption().c_str()), 0);
+            Click(load.Button14);
+        });
+    }
 }
 
 TEST_F(ServiceLifeWindow, FieldsAreCheckedAndEnteringOneWithdrawsTheResults) {

@@ -102,6 +102,8 @@ TEST_F(SpectrumWindow, TwentyLevelsAreEnteredComputedAndEvaluated) {
         EXPECT_EQ(spectrum.ActiveControl(), spectrum.Button6);
         Click(spectrum.Button6);
         EXPECT_FALSE(Level(TSpektrum_F::kKHbeta, 20)->Text().empty());
+        Put(Level(TSpektrum_F::kLoad, 20), "1150");  // the load it has
+        EXPECT_FALSE(Level(TSpektrum_F::kKHbeta, 20)->Text().empty());
         Click(spectrum.Button2);
     });
     EXPECT_EQ(ui::test::ModalShows().back().Result, ui::mrOk);
