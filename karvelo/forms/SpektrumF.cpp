@@ -521,11 +521,14 @@ void TSpektrum_F::ToRatios(LoadMode mode, double ref) {
     if (!(ref > 0)) ref = G.SpectrumY[minimal ? p : 1];
     for (int j = 1; j <= p; ++j) {
         double& y = G.SpectrumY[j];
+        loadsOfRatios_[j] = y;
         if (!(y > 0) || !(ref > 0))
             y = 0;
         else
             y = mode == LoadMode::MaxToLevel ? ref / y : y / ref;
+        ratiosOfLoads_[j] = y;
     }
+    referenceOfRatios_ = ref;
     ReferenceOf(minimal) = ref;
     (minimal ? G.SpectrumRefLoadMin : G.SpectrumRefLoad) = ref;
     holdsRatios_ = true;
@@ -537,7 +540,9 @@ void TSpektrum_F::ToLoads() {
     const double ref = ReferenceOf(mode == LoadMode::LevelToMin);
     for (int j = 1; j <= Levels(); ++j) {
         double& y = G.SpectrumY[j];
-        if (mode == LoadMode::MaxToLevel)
+        if (ref == referenceOfRatios_ && y == ratiosOfLoads_[j] && y > 0)
+            y = loadsOfRatios_[j];
+        else if (mode == LoadMode::MaxToLevel)
             y = y > 0 ? ref / y : 0;
         else
             y *= ref;

@@ -204,6 +204,10 @@ private:
     std::array<ui::Label*, 80> labels_{};  // Label<n>
     std::unique_ptr<ui::Bitmap> chart_;
     bool holdsRatios_ = false;
+    // The loads and their reference as the ratios were taken from them: a ratio given back
+    // unchanged gives back its load to the bit, not the product of the division.
+    TLevelArray loadsOfRatios_{}, ratiosOfLoads_{};
+    double referenceOfRatios_ = 0;
 };
 
 extern TSpektrum_F* Spektrum_F;

@@ -1325,7 +1325,7 @@ private:
 // equation A.2 through the direct equivalent loads, taken with Ok, and back; an equivalent Kv of
 // service-life results that the spectrum window's Ok on loading derives again from the levels'; an
 // internal pair's spectrum by equation A.2 whose Calculation is refused; the contact pattern way
-// without a pattern taken under a spectrum.
+// without a pattern taken under a spectrum; level loads held as ratios and given back unchanged.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
@@ -1340,7 +1340,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                    "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc",
                    "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]",
                    "start:spectrum load[ box:2 ] khb:arr:829 life[ spec[ stime levels:4 ]ok ] calc save",
-                   "start:internal load[ mode:2 box:2 ] calc", "start:internal load[ mode:2 ] khb:bcal:932 calc"}) {
+                   "start:internal load[ mode:2 box:2 ] calc", "start:internal load[ mode:2 ] khb:bcal:932 calc",
+                   "start:internal life[ spec[ ratio:1 ]esc ] load[ time spec[ ]ok unit spec[ ]ok ]"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);
