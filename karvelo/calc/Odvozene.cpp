@@ -118,8 +118,7 @@ void StampSpectrumResults(GlobalData& g) { g.SpectrumResultsKey = SpectrumResult
 void StampServiceLives(GlobalData& g) {
     g.ServiceLivesKey = CaseInputsKey(g);
     const auto over = [&g](const TLevelArray& stress, double limit) {
-        const int n = std::clamp<int>(g.LevelCount, 0, kMaxLevels);
-        return limit > 0 && std::any_of(stress.begin(), stress.begin() + n, [limit](double s) { return s > limit; });
+        return limit > 0 && LargestLevelStress(stress, g.LevelCount) > limit;
     };
     g.LifeOverStaticF1 = over(g.SigmaF1Level, g.Sigmafpb1stat);
     g.LifeOverStaticH1 = over(g.SigmaH1Level, g.SigmaHP1stat);

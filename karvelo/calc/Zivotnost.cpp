@@ -30,7 +30,8 @@ struct LifeCase {
     bool wheel, contact;
     LifeCurve curve;
     double& damage;
-    double& safety;
+    double& safety;   // computed for the life the spectrum gives
+    double required;  // the safety factor the life is computed for
     double& life;
     double& hours;
     double& repetition;
@@ -43,17 +44,19 @@ LifeCase Case(LifeCaseId id) {
     switch (id) {
     case LifeCaseId::F1:
         return {false, false, {miner, g.Sigmafpb1ref, g.NFlim1, g.qF1, g.qF_1, false, 0, 0, g.Sigmafpb1stat, g.NFstat1,
-                1e-6}, DamageF1, g.SF1life, g.LF1, g.LifeHoursF1, LifeFactorF1};
+                1e-6}, DamageF1, g.SF1life, g.SF1required, g.LF1, g.LifeHoursF1, LifeFactorF1};
     case LifeCaseId::F2:
         return {true, false, {miner, g.Sigmafpb2ref, g.NFlim2, g.qF2, g.qF_2, false, 0, 0, g.Sigmafpb2stat, g.NFstat2,
-                1e-6}, DamageF2, g.SF2life, g.LF2, g.LifeHoursF2, LifeFactorF2};
+                1e-6}, DamageF2, g.SF2life, g.SF2required, g.LF2, g.LifeHoursF2, LifeFactorF2};
     case LifeCaseId::H1:
         return {false, true, {miner, g.SigmaHP1ref, g.NHlim1, g.qH1, g.qH_1, g.PittingAllowed1, g.SigmaHP1knee,
-                g.qH1knee, g.SigmaHP1stat, g.NHstat1, 1e-6}, DamageH1, g.SH1life, g.LH1, g.LifeHoursH1, LifeFactorH1};
+                g.qH1knee, g.SigmaHP1stat, g.NHstat1, 1e-6}, DamageH1, g.SH1life, g.SH1required, g.LH1, g.LifeHoursH1,
+                LifeFactorH1};
     case LifeCaseId::H2:
     default:
         return {true, true, {miner, g.SigmaHP2ref, g.NHlim2, g.qH2, g.qH_2, g.PittingAllowed2, g.SigmaHP2knee,
-                g.qH2knee, g.SigmaHP2stat, g.NHstat2, 1e-7}, DamageH2, g.SH2life, g.LH2, g.LifeHoursH2, LifeFactorH2};
+                g.qH2knee, g.SigmaHP2stat, g.NHstat2, 1e-7}, DamageH2, g.SH2life, g.SH2required, g.LH2, g.LifeHoursH2,
+                LifeFactorH2};
     }
     // clang-format on
 }
@@ -104,22 +107,10 @@ Extended DamageMargin(const LifeCurve& c, const CaseLevels& lv, double x, double
     return 1 - static_cast<Extended>(d);
 }
 
-// The required safety factor of a case: the one its lives are computed for.
-double RequiredSafety(LifeCaseId id) {
-    const GlobalData& g = G;
-    switch (id) {
-        case LifeCaseId::F1: return g.SF1required;
-        case LifeCaseId::F2: return g.SF2required;
-        case LifeCaseId::H1: return g.SH1required;
-        case LifeCaseId::H2:
-        default: return g.SH2required;
-    }
-}
-
 // Cycles to failure of every level at the required safety factor.
-LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv, double required) {
+LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv) {
     LevelValues failure{};
-    for (int i = 1; i <= lv.n; ++i) failure[i] = CyclesToFailure(c.curve, lv.stress[i], required);
+    for (int i = 1; i <= lv.n; ++i) failure[i] = CyclesToFailure(c.curve, lv.stress[i], c.required);
     return failure;
 }
 
@@ -196,7 +187,7 @@ void SolveServiceLife(LifeCaseId id) {
     if (!CheckLevelCount()) return;
     const LifeCase c = Case(id);
     const CaseLevels lv = Levels(c);
-    const LevelValues failure = FailureAtRequiredSafety(c, lv, RequiredSafety(id));
+    const LevelValues failure = FailureAtRequiredSafety(c, lv);
     const SearchLimits limits =
         g.CalcMethodics == kMethodicsMiner ? SearchLimits{10, 25000, 1e-6} : SearchLimits{1e4, 2.5e9, 1e-6};
     c.damage = 0;
@@ -225,7 +216,7 @@ Extended LifeMargin(LifeCaseId id, double x) {
     if (!LevelCountInRange()) return 1;
     const LifeCase c = Case(id);
     const CaseLevels lv = Levels(c);
-    return LifeDamageMargin(c, lv, FailureAtRequiredSafety(c, lv, RequiredSafety(id)), x);
+    return LifeDamageMargin(c, lv, FailureAtRequiredSafety(c, lv), x);
 }
 
 }  // namespace
