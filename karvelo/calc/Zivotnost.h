@@ -11,6 +11,7 @@
 #pragma once
 
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 
 namespace karvelo {
 
@@ -39,14 +40,11 @@ void SolveServiceLifeF2();
 void SolveServiceLifeH1();
 void SolveServiceLifeH2();
 
-// The S-N curve of one strength case with its static strength, as the safety-factor search takes it.
+// The S-N curve of one strength case as the damage sums read it.
 struct LifeCurve {
-    bool miner;                // a level scaled below sref does no damage
-    double sref, nlim, q, q_;  // reference stress at the knee's nlim cycles, exponents above and below
-    bool pitting;              // contact with pitting permissible: the segment through sk, exponent pk
-    double sk, pk;
-    double stat, nstat;  // static strength and the cycles up to which it holds
-    double tolerance;    // of |1 - D| at the root
+    SnCurve sn;
+    bool haibach;      // levels below the reference stress damage (Haibach), or none (Miner)
+    double tolerance;  // of |1 - D| at the root
 };
 // The safety factor of a case for its level stresses and the gear's own class cycles (levels 1..n),
 // as SolveSafetyFactorF1 .. find it: the factor on every level stress at which D = 1.

@@ -146,27 +146,28 @@ TEST_F(ServiceLifeTest, NoDamageGivesTheCaps) {
     EXPECT_NEAR(G.SF1life, 1.5 * std::pow(30.0, 1 / qF), 1e-6);
 }
 
+// The curve reaches the static stress 700 MPa at its static end, 3e6 (300/700)^qF = 1831 cycles.
 TEST_F(ServiceLifeTest, StaticStrengthLimitsTheSafetyFactor) {
+    G.Sigmafpb1stat = G.Sigmafpb2stat = 700;
     Levels({320, 600}, {1e5, 500});
-    G.NFstat1 = 1000;  // the largest level has 500 cycles
-    G.Sigmafpb1stat = 700;
     SolveSafetyFactorF1();
     EXPECT_DOUBLE_EQ(G.SF1life, 700.0 / 600);
-    G.NFstat1 = 499;  // more cycles than the static range: the curve decides
+    // More cycles than the static range: the curve decides.
+    Levels({320, 600}, {1e5, 3000});
     SolveSafetyFactorF1();
-    EXPECT_GT(G.SF1life, 700.0 / 600);
+    EXPECT_LT(G.SF1life, 700.0 / 600);
     EXPECT_NEAR(static_cast<double>(ComputeDamageMarginF1(G.SF1life)), 0, 1e-6);
-    // The wheel by its own cycles: 250 of the largest level.
-    G.NFstat2 = 250;
-    G.Sigmafpb2stat = 700;
-    SolveSafetyFactorF2();
+    SolveSafetyFactorF2();  // the wheel's half the cycles
     EXPECT_DOUBLE_EQ(G.SF2life, 700.0 / 600);
 }
 
 TEST_F(ServiceLifeTest, PittingSegmentAndLocalStresses) {
+    // Knee 1560 MPa at 1e7 cycles on the line of qH from the static end; from there to the reference
+    // stress at 5e7 cycles exponent pk.
     G.PittingAllowed1 = true;
     G.SigmaHP1knee = 1560;
-    G.qH1knee = 6;
+    G.NHstat1 = 1e7 * std::pow(1560 / G.SigmaHP1stat, qH);
+    const double pk = std::log(5.0) / std::log(1.3);
     // Contact stress 1600 MPa above the knee: N = 1e7 (sk / x s)^qH, so by hand
     // x = sk / s (1e7 / n)^(1/qH).
     Levels({1600.0 * 1600 / 2}, {1e5});
@@ -188,7 +189,7 @@ TEST_F(ServiceLifeTest, PittingSegmentAndLocalStresses) {
     EXPECT_NEAR(G.SH1life, std::pow(100.0, 1 / qH) * 1560 / 1500, 1e-6);
     Levels({1500.0 * 1500 / 2}, {2e7});
     SolveSafetyFactorH1();
-    EXPECT_NEAR(G.SH1life, std::pow(2.5, 1.0 / 6) * 1200 / 1500, 1e-6);
+    EXPECT_NEAR(G.SH1life, std::pow(2.5, 1 / pk) * 1200 / 1500, 1e-6);
     SolveSafetyFactorF1();
     SolveServiceLifeF2();
     // The margins work on their own stresses: the shown results stay.

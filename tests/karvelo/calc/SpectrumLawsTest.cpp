@@ -22,6 +22,7 @@
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/MaterialClasses.h"
 #include "karvelo/calc/Pripustna_napeti_N.h"
+#include "karvelo/calc/Pripustna_napeti_dotyk.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
 #include "karvelo/calc/Vypocty_ekv.h"
@@ -272,12 +273,8 @@ void TakeLives(Rating& r) {
 // pitting permitted, it jumps at the knee; where it jumps up it gives s twice: the `first` N and
 // the last both read it.
 double FailureCycles(const Mode& m, double s, bool first) {
-    const D& g = G;
-    auto holds = [&](double N) {
-        return (m.contact
-                    ? PermissibleContactStressAt(N, g.*m.stat, g.*m.ref, g.*m.nlim, g.*m.q, g.*m.qknee, g.*m.pitting)
-                    : PermissibleBendingStressAt(N, g.*m.stat, g.*m.ref, g.*m.nlim, g.*m.q)) >= s;
-    };
+    const SnCurve curve = GearCurve(m.wheel, m.contact);
+    auto holds = [&](double N) { return curve.PermissibleAt(N) >= s; };
     auto boundary = [&](double lo, double hi) {  // holds at lo, not at hi
         for (int i = 0; i < 64; ++i) (holds(std::sqrt(lo * hi)) ? lo : hi) = std::sqrt(lo * hi);
         return lo;
@@ -595,6 +592,45 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
     std::printf("%s\n", summary.c_str());
     EXPECT_LE(refused * 10, drawn) << "most draws calculate";
     for (int law = 0; law < kLaws; ++law) EXPECT_EQ(records[law].failed, 0) << kLawNames[law];
+}
+
+// One load on the pitting curve as the materials window's tick sets it (static end 6e5, endurance
+// limit 1e9 cycles), SigmaHlim 1500, ZL ZV ZR of f at the reference: the permissible stress of
+// either gear is ISO 6336-2's SigmaHlim ZNT(N) f(N), ZNT log-log through 1.6, 1.3, 1.0 at 6e5, 1e7,
+// 1e9 cycles and f(N) from 1 at 6e5 to f at 1e9; and nowhere above the static stress, also where
+// the knee falls below the reference stress (f 1.55).
+TEST_F(SpectrumLawsTest, PittingCurveIsIsosThreePointCurve) {
+    auto logLog = [](double N, double Na, double a, double Nb, double b) {
+        return a * std::pow(b / a, std::log(N / Na) / std::log(Nb / Na));
+    };
+    for (double f : {0.855, 1.0, 1.158, 1.331, 1.55}) {
+        for (double N : {6e5, 3e6, 1e7, 3e7, 1e8, 1e3, 2e5, 9e6, 1.1e7, 5e8, 1e9}) {
+            Defaults(kExternalPair);
+            Derive();
+            D& g = G;
+            g.PittingAllowed1 = g.PittingAllowed2 = true;
+            g.NHlim1 = g.NHlim2 = kPittingEnduranceCycles;
+            g.NLstatH1 = g.NLstatH2 = kPittingStaticCycles;
+            g.ZLrefDirect = g.ZVrefDirect = g.ZRrefDirect = true;
+            g.ZLref = f, g.ZVref = g.ZRref = 1;
+            g.SpectrumInCycles = true;
+            g.NL1 = g.NL2 = N;
+            ComputePermissibleContactStress();
+            const double n = std::max(N, 6e5);  // static below
+            const double ZNT = n <= 1e7 ? logLog(n, 6e5, 1.6, 1e7, 1.3) : logLog(n, 1e7, 1.3, 1e9, 1.0);
+            const double iso = 1500 * ZNT * logLog(n, 6e5, 1, 1e9, f);
+            EXPECT_EQ(g.NHstat1, kPittingStaticCycles);  // the curve's points, as the chart draws them
+            if (N == 1e7) {
+                EXPECT_NEAR(g.SigmaHP1knee, f < 1.5 ? iso : 0, 1e-9 * iso) << f;
+            }
+            for (double sigma : {g.SigmaHP1, g.SigmaHP2}) {
+                EXPECT_LE(sigma, g.SigmaHP1stat) << f << " " << N;
+                if (f < 1.5) {
+                    EXPECT_NEAR(sigma, iso, 1e-9 * iso) << f << " " << N;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
