@@ -325,8 +325,7 @@ private:
     // with the Haibach exponent (Miner and Haibach only).
     ui::Color LevelColour(double stress, double cycles) const {
         if (g_.CalcMethodics < kMethodicsMiner) return caseColour_;
-        const bool failed = stress > curve_.CurveStaticStress || cycles > Curve().CyclesToFailure(stress, true);
-        return failed ? kFailureColour : caseColour_;
+        return cycles > Curve().CyclesToFailure(stress, true) ? kFailureColour : caseColour_;
     }
 
     // Class (cumulative false) or cumulative cycles of the levels, ascending; referred to the

@@ -35,6 +35,8 @@ double SnCurve::PermissibleAt(double N) const {
 Extended SnCurve::CyclesToFailure(Extended s, bool haibach) const {
     constexpr Extended never = std::numeric_limits<Extended>::infinity();
     if (!(s > 0)) return never;
+    if (s > stat) return 0;
+    if (s == stat) return nstat;
     if (HasKnee() && s >= knee) return nknee * std::pow(knee / s, Extended{qUpper});
     if (s >= ref) return nlim * std::pow(ref / s, Extended{q});
     return haibach ? nlim * std::pow(ref / s, Extended{qBelow}) : never;

@@ -4,7 +4,7 @@
 // life, the damage per level, the chart).  A curve is flat at its static stress up to its static
 // end, falls on straight log-log segments (through a knee where pitting is permissible) to the
 // reference stress at the endurance cycles, and beyond them holds the reference stress or the
-// Haibach tail.
+// Haibach tail; above its static stress it has nothing: such a stress fails at once.
 #pragma once
 
 #include "karvelo/calc/Global.h"
@@ -28,9 +28,9 @@ struct SnCurve {
     bool HasKnee() const { return nknee > 0; }
     // The permissible stress at N cycles.
     double PermissibleAt(double N) const;
-    // Cycles to failure at the stress s: on the segments down to the reference stress (the first
-    // one continued above the static stress); below it none (infinite) by Miner, on qBelow by
-    // Haibach.  No stress does no damage.
+    // Cycles to failure at the stress s: 0 above the static stress (it fails at once), the static
+    // end's cycles at it, the segments down to the reference stress; below it none (infinite) by
+    // Miner, on qBelow by Haibach.  No stress does no damage.
     Extended CyclesToFailure(Extended s, bool haibach) const;
     // The stress of N cycles to failure, the inverse of CyclesToFailure: the static stress up to
     // the static end, the reference stress beyond the endurance cycles by Miner.

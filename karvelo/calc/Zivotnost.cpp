@@ -90,18 +90,21 @@ struct SearchLimits {
     double step, upper, tolerance;
 };
 
-// Steps from 0 until the margin changes sign, then halves the bracket until |M| < tolerance.
-// True with the root when one is found below the upper bound.
+// Steps from 0 until the margin changes sign, then halves the bracket until |M| < tolerance.  A
+// bracket halved down to neighbouring numbers holds a jump of the margin (a level passing the static
+// strength): the root is its end where D <= 1.  True with the root when one is found below the
+// upper bound.
 template <typename Margin>
 bool FindRoot(const Margin& margin, SearchLimits limits, double& root) {
     double lo = 0;
     double hi = lo + limits.step;
+    double far = hi;  // the bracket's end across the sign change
     bool halving = false;
     Extended mlo = margin(lo), mhi = margin(hi);
-    int passes = 0;
     for (;;) {
         const int sa = mlo < 0 ? -1 : 1, sb = mhi < 0 ? -1 : 1;
         if (sa != sb) {
+            far = hi;
             hi = (hi + lo) / 2;
             halving = true;
         } else if (halving) {
@@ -121,24 +124,27 @@ bool FindRoot(const Margin& margin, SearchLimits limits, double& root) {
             mhi = margin(hi);
             continue;
         }
+        if (!(lo < hi && hi < far)) {
+            hi = mlo < 0 ? far : lo;
+            break;
+        }
         mhi = margin(hi);
-        // A bracket collapsed onto a jump of the margin keeps its last point.
-        if (std::fabs(mhi) < limits.tolerance || ++passes >= kMaxHalvingPasses) break;
+        if (std::fabs(mhi) < limits.tolerance) break;
     }
     if (!(hi < limits.upper)) return false;
     root = hi;
     return true;
 }
 
+// The safety factor: the root of the damage sum, 25 where none lies below it.  A level scaled above
+// the static strength fails at once, so the root lies at most at the static strength over the
+// largest level stress.
 double SafetyFactor(const LifeCurve& c, const CaseLevels& lv, double& damage) {
     damage = 0;
     double root = 0;
     if (!FindRoot([&](double x) { return DamageMargin(c, lv, x, damage); }, {0.1, 25, c.tolerance}, root))
         return kNoFailureSafetyFactor;
-    // A few cycles (of the gear's own) of the most stressed level: the static strength decides.
-    const int k = MostStressedLevel(lv.stress, lv.n);
-    const double staticSafety = c.sn.stat / lv.stress[k];
-    return lv.cycles[k] <= c.sn.nstat && staticSafety < root ? staticSafety : root;
+    return root;
 }
 
 void SolveSafetyFactor(LifeCaseId id) {
@@ -147,7 +153,8 @@ void SolveSafetyFactor(LifeCaseId id) {
     c.safety = SafetyFactor(c.curve, Levels(c), c.damage);
 }
 
-// Cycles to failure of every level at the required safety factor.
+// Cycles to failure of every level at the required safety factor: 0 where it puts the level above
+// the static strength.
 LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv) {
     LevelValues failure{};
     for (int i = 1; i <= lv.n; ++i)
@@ -155,10 +162,11 @@ LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv) {
     return failure;
 }
 
-// 1 - D for x runs of the spectrum; D into the case's damage sum.
+// 1 - D for x runs of the spectrum; D into the case's damage sum.  No run does no damage.
 Extended LifeDamageMargin(const LifeCase& c, const CaseLevels& lv, const LevelValues& failure, double x) {
     double d = 0;
-    for (int i = 1; i <= lv.n; ++i) d += LevelDamage(x * lv.cycles[i], failure[i]);
+    if (x > 0)
+        for (int i = 1; i <= lv.n; ++i) d += LevelDamage(x * lv.cycles[i], failure[i]);
     c.damage = d;
     return 1 - static_cast<Extended>(d);
 }
@@ -173,7 +181,9 @@ void SolveServiceLife(LifeCaseId id) {
         g.CalcMethodics == kMethodicsMiner ? SearchLimits{10, 25000, 1e-6} : SearchLimits{1e4, 2.5e9, 1e-6};
     c.damage = 0;
     double x = 0;
-    if (!FindRoot([&](double r) { return LifeDamageMargin(c, lv, failure, r); }, limits, x)) {
+    bool failsAtOnce = false;  // a level with cycles fails at once: no run of the spectrum is carried
+    for (int i = 1; i <= lv.n; ++i) failsAtOnce = failsAtOnce || (lv.cycles[i] > 0 && failure[i] == 0);
+    if (!failsAtOnce && !FindRoot([&](double r) { return LifeDamageMargin(c, lv, failure, r); }, limits, x)) {
         c.life = kNoFailureLife;
         return;
     }

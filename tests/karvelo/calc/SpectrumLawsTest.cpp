@@ -21,6 +21,7 @@
 #include "karvelo/calc/Geometrie.h"
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/MaterialClasses.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Pripustna_napeti_dotyk.h"
 #include "karvelo/calc/Vypocet.h"
@@ -245,6 +246,7 @@ const Mode kModes[4] = {
 // What a spectrum's rating shows, per mode.
 struct Rating {
     double shown[4], life[4], lives[4], equivalent[4], cycles[4], force[4], ref[4], stat[4];
+    bool marked[4];  // the lives' marks of a level past the static strength
     TLevelArray levelStress[4];
 };
 
@@ -259,13 +261,16 @@ Rating Take() {
     return r;
 }
 
-// The lives of the calculated case for the required factors 1.
-void TakeLives(Rating& r) {
+// The lives of the calculated case for the required factors (1 unless given).
+void TakeLives(Rating& r, const double (&required)[4] = {1, 1, 1, 1}) {
     G.LifeInHours = false;
     G.LifeFromSafety = true;
-    G.SF1life = G.SF2life = G.SH1life = G.SH2life = 1;
+    double D::*const requirement[4] = {&D::SF1required, &D::SF2required, &D::SH1required, &D::SH2required};
+    bool D::*const mark[4] = {&D::LifeOverStaticF1, &D::LifeOverStaticF2, &D::LifeOverStaticH1, &D::LifeOverStaticH2};
+    for (int k = 0; k < 4; ++k) G.*requirement[k] = required[k];
     ComputeServiceLife();
-    for (int k = 0; k < 4; ++k) r.lives[k] = G.*kModes[k].lives;
+    StampServiceLives(G);
+    for (int k = 0; k < 4; ++k) r.lives[k] = G.*kModes[k].lives, r.marked[k] = G.*mark[k];
 }
 
 // Cycles to failure at the stress s on the curve the permissible stress follows: the N at which it
@@ -298,7 +303,18 @@ double DamageOnCurve(const Mode& m, double factor, bool first) {
     return sum;
 }
 
-enum LawId { kAgain, kWithinLife, kHaibach, kLoadsUp, kOrderFree, kOneLevel, kDamageSum, kEquivalentLoads, kLaws };
+enum LawId {
+    kAgain,
+    kWithinLife,
+    kHaibach,
+    kLoadsUp,
+    kOrderFree,
+    kOneLevel,
+    kDamageSum,
+    kEquivalentLoads,
+    kTwoWays,
+    kLaws
+};
 const char* const kLawNames[kLaws] = {
     "a second Calculation shows what the first showed",
     "the main window's factor is not above its service life's, and equal where no level damages",
@@ -308,6 +324,7 @@ const char* const kLawNames[kLaws] = {
     "one level rates as the one load and as direct equivalent loads",
     "the damage sum on the permissible curve is 1 at the service life's factor",
     "equivalent loads positive, finite, of the equivalent stress, within the levels",
+    "the service life's two ways are a function and its inverse; past the static strength no life",
 };
 
 // A law's check on a draw; the message is formed only where it fails.
@@ -383,6 +400,50 @@ bool NotAbove(double value, double than, double tolerance = kRoot) {
     return than >= kNoFailureLife || value <= than * (1 + tolerance);
 }
 
+// The service life's two ways on the calculated case (`rating`: its factors and its lives at the
+// factors 1): the lives just below and just above each factor the other way found hold the
+// spectrum's own cycles between them; no larger requirement gives a longer life; a requirement that
+// puts the most stressed level past its static strength gives life 0, and only that one.
+void CheckTwoWays(Verdict& v, const std::string& run, const Rating& rating) {
+    const D& g = G;
+    constexpr double delta = 1e-4;
+    double below[4], above[4];
+    for (int k = 0; k < 4; ++k) below[k] = rating.life[k] * (1 - delta), above[k] = rating.life[k] * (1 + delta);
+    Rating low, high;
+    TakeLives(low, below);
+    TakeLives(high, above);
+    double cycles = 0;
+    for (int i = 1; i <= g.LevelCount; ++i) cycles += g.NLevel1[i];
+    for (int k = 0; k < 4; ++k) {
+        const Mode& m = kModes[k];
+        const double own = m.wheel ? cycles * g.z1 / std::fabs(g.z2) : cycles;
+        const TLevelArray& stress = g.*m.levelStress;
+        const double top = stress[MostStressedLevel(stress, g.LevelCount)], stat = g.*m.stat;
+        if (rating.life[k] < kNoFailureSafetyFactor)
+            LAW(kTwoWays, own <= low.lives[k] * (1 + kLives) && high.lives[k] <= own * (1 + kLives), run, ": ", m.name,
+                " lives ", low.lives[k], " / ", high.lives[k], " at ", rating.life[k], " x (1 -/+ ", delta,
+                ") around the spectrum's ", own);
+        const struct {
+            double x, life;
+            bool marked;
+        } byFactor[3] = {{below[k], low.lives[k], low.marked[k]},
+                         {above[k], high.lives[k], high.marked[k]},
+                         {1, rating.lives[k], rating.marked[k]}};
+        for (const auto& [x, life, marked] : byFactor) {
+            for (const auto& other : byFactor)
+                if (x < other.x)
+                    LAW(kTwoWays, NotAbove(other.life, life, kLives), run, ": ", m.name, " life ", life, " at ", x,
+                        " below ", other.life, " at ", other.x);
+            if (std::fabs(x * top - stat) > 1e-9 * stat)
+                LAW(kTwoWays, (life == 0) == (x * top > stat) && marked == (x * top > stat), run, ": ", m.name,
+                    " life ", life, marked ? " marked" : "", " at ", x, " with the most stressed level ", x * top,
+                    " MPa, the static strength ", stat);
+        }
+        LAW(kTwoWays, rating.life[k] * top <= stat * (1 + 1e-12), run, ": ", m.name, " factor ", rating.life[k],
+            " puts the most stressed level ", rating.life[k] * top, " MPa past the static strength ", stat);
+    }
+}
+
 class SpectrumLawsTest : public test::CoreTest {};
 
 TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
@@ -416,6 +477,7 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
             base[h] = Take();
             CheckRun(v, h ? "Haibach" : "Miner", true);
             if (lives) TakeLives(base[h]);
+            if (lives) CheckTwoWays(v, h ? "Haibach" : "Miner", base[h]);
         }
         if (!rated) {
             ++refused;
