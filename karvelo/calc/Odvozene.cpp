@@ -65,8 +65,6 @@ GlobalData InputsOf(const GlobalData& g) {
           std::pair{inputs.ffalfa1Measured, &inputs.ffalfa1}, std::pair{inputs.ffalfa2Measured, &inputs.ffalfa2},
           std::pair{inputs.fHbeta1Measured, &inputs.fHbeta1}, std::pair{inputs.fHbeta2Measured, &inputs.fHbeta2}})
         if (tolerance) *allowable = 0;
-    // The safety factors computed for a required life are results.
-    inputs.SF1life = inputs.SH1life = inputs.SF2life = inputs.SH2life = 0;
     if (inputs.LoadInputMethod == kMultilevelLoading) {
         WithdrawSpectrumResults(inputs);
         inputs.KA = 1;

@@ -169,5 +169,18 @@ TEST_F(ServiceLifeCase, ALifeKeepsItsOverloadMark) {
     });
 }
 
+// Lives loaded with their case take their marks from the levels of the spectrum evaluated on
+// Load data (the file holds the last level's stresses only), and a life of 0 loads as saved.
+TEST_F(ServiceLifeCase, LoadedLivesKeepTheirMarks) {
+    InLife([](TZivotnost_F& life) { Computed(life); });
+    Save("marked");
+    SetUp();
+    LoadData(Path("marked"));
+    InLife([](TZivotnost_F& life) {
+        EXPECT_EQ(life.LifeLabels[1]->Caption(), "  0.0 *");
+        EXPECT_EQ(life.LifeLabels[1]->Font().Color, ui::clRed);
+    });
+}
+
 }  // namespace
 }  // namespace karvelo::test
