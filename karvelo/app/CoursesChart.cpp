@@ -6,6 +6,7 @@
 #include "karvelo/app/Prubehy_jedn.h"
 #include "karvelo/app/StressCases.h"
 #include "karvelo/calc/MaterialClasses.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "runtime/NumText.h"
 #include "runtime/Rounding.h"
 #include "ui/Canvas.h"
@@ -249,6 +250,17 @@ private:
     bool PittingCurve() const {
         return (case_ == StressCaseId::PD && g_.PittingAllowed1) || (case_ == StressCaseId::KD && g_.PittingAllowed2);
     }
+    // The case's S-N curve as the results read it: through the knee at 1e7 cycles where pitting is
+    // permissible and the curve has one.
+    SnCurve Curve() const {
+        const CoursesChartData& c = curve_;
+        if (PittingCurve())
+            return CurveThroughPoints(c.CurveStaticStress, c.CurveStaticCycles, c.CurvePittingKneeStress,
+                                      kPittingKneeCycles, c.CurveLimitStress, c.CurveKneeCycles,
+                                      c.CurveExponentHaibach);
+        return SlopedCurve(c.CurveStaticStress, c.CurveLimitStress, c.CurveKneeCycles, c.CurveExponent,
+                           c.CurveExponentHaibach);
+    }
 
     void DrawCurve() {
         const std::optional<int> yStatic = scale_.Y(curve_.CurveStaticStress);
@@ -256,8 +268,8 @@ private:
         const OptPoint staticEnd = At(curve_.CurveStaticCycles, curve_.CurveStaticStress);
         if (yStatic) DrawTickY({kOriginX, *yStatic});
         picture_.Items.push_back(ChartClip{kCurveClip});
-        if (PittingCurve()) {
-            const OptPoint pitting = At(kPittingKneeCycles, curve_.CurvePittingKneeStress);
+        if (const SnCurve curve = Curve(); curve.HasKnee()) {
+            const OptPoint pitting = At(curve.nknee, curve.knee);
             Line(staticEnd, pitting);
             Line(pitting, knee);
         } else {
@@ -309,12 +321,11 @@ private:
     }
 
     // ---- the spectrum
-    // Red for a level above the static strength or above the S-N curve (Miner and Haibach only).
+    // Red for a level above the static strength or above the S-N curve, continued below the knee
+    // with the Haibach exponent (Miner and Haibach only).
     ui::Color LevelColour(double stress, double cycles) const {
         if (g_.CalcMethodics < kMethodicsMiner) return caseColour_;
-        const double exponent = stress >= curve_.CurveLimitStress ? curve_.CurveExponent : curve_.CurveExponentHaibach;
-        const double curveStress = curve_.CurveLimitStress * std::pow(curve_.CurveKneeCycles / cycles, 1.0 / exponent);
-        return stress > curve_.CurveStaticStress || stress / curveStress > 1 ? kFailureColour : caseColour_;
+        return cycles > Curve().CyclesToFailure(stress, true) ? kFailureColour : caseColour_;
     }
 
     // Class (cumulative false) or cumulative cycles of the levels, ascending; referred to the

@@ -27,6 +27,8 @@ inline constexpr double kContactStaticCycles = 1e5;
 inline constexpr double kPittingEnduranceCycles = 1e9;
 inline constexpr double kPittingStaticCycles = 6e5;
 inline constexpr double kPittingKneeCycles = 1e7;
+// Life factor ZNT at the knee of that curve (1.6 at its static end, 1.0 at its endurance limit).
+inline constexpr double kPittingKneeLifeFactor = 1.3;
 // Below the endurance limit the Haibach tail falls to kHaibachTailFall of the reference stress at
 // kHaibachTailEnd cycles.
 inline constexpr double kHaibachTailEnd = 1e10;
@@ -34,7 +36,9 @@ inline constexpr long double kHaibachTailFall = 0.85L;
 static_assert(static_cast<double>(kHaibachTailFall) == 0.85);
 
 // Exponent of the contact S-N curve between the pitting knee and the endurance limit NHlim.
-inline double PittingKneeExponent(double NHlim) { return std::log(NHlim / kPittingKneeCycles) / std::log(1.3); }
+inline double PittingKneeExponent(double NHlim) {
+    return std::log(NHlim / kPittingKneeCycles) / std::log(kPittingKneeLifeFactor);
+}
 
 // ---- The classes
 

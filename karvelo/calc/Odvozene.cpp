@@ -65,8 +65,6 @@ GlobalData InputsOf(const GlobalData& g) {
           std::pair{inputs.ffalfa1Measured, &inputs.ffalfa1}, std::pair{inputs.ffalfa2Measured, &inputs.ffalfa2},
           std::pair{inputs.fHbeta1Measured, &inputs.fHbeta1}, std::pair{inputs.fHbeta2Measured, &inputs.fHbeta2}})
         if (tolerance) *allowable = 0;
-    // The safety factors computed for a required life are results.
-    inputs.SF1life = inputs.SH1life = inputs.SF2life = inputs.SH2life = 0;
     if (inputs.LoadInputMethod == kMultilevelLoading) {
         WithdrawSpectrumResults(inputs);
         inputs.KA = 1;
@@ -117,13 +115,16 @@ void StampSpectrumResults(GlobalData& g) { g.SpectrumResultsKey = SpectrumResult
 
 void StampServiceLives(GlobalData& g) {
     g.ServiceLivesKey = CaseInputsKey(g);
-    const auto over = [&g](const TLevelArray& stress, double limit) {
-        return limit > 0 && LargestLevelStress(stress, g.LevelCount) > limit;
+    // Lives are those of the stresses times the required safety factor, safety factors those of the
+    // spectrum's own stresses.
+    const auto over = [&g](const TLevelArray& stress, double limit, double required) {
+        const Extended factor = g.LifeFromSafety ? required : 1;
+        return limit > 0 && factor * LargestLevelStress(stress, g.LevelCount) > limit;
     };
-    g.LifeOverStaticF1 = over(g.SigmaF1Level, g.Sigmafpb1stat);
-    g.LifeOverStaticH1 = over(g.SigmaH1Level, g.SigmaHP1stat);
-    g.LifeOverStaticF2 = over(g.SigmaF2Level, g.Sigmafpb2stat);
-    g.LifeOverStaticH2 = over(g.SigmaH2Level, g.SigmaHP2stat);
+    g.LifeOverStaticF1 = over(g.SigmaF1Level, g.Sigmafpb1stat, g.SF1required);
+    g.LifeOverStaticH1 = over(g.SigmaH1Level, g.SigmaHP1stat, g.SH1required);
+    g.LifeOverStaticF2 = over(g.SigmaF2Level, g.Sigmafpb2stat, g.SF2required);
+    g.LifeOverStaticH2 = over(g.SigmaH2Level, g.SigmaHP2stat, g.SH2required);
 }
 
 bool SpectrumResultsStand(const GlobalData& g) { return StandFor(g, CaseInputsKey(g)); }

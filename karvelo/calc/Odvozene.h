@@ -40,8 +40,9 @@ void ZeroEquivalentStresses();
 
 // The results of the spectrum, or the service lives, were just computed from the inputs as they
 // stand: they stand until the inputs change.  The lives take their marks (LifeOverStaticF1 ..)
-// with them: a level of the spectrum over the static strength of its case, as the level stresses
-// and static limits stand (a limit not computed judges no level).
+// with them: a level of the spectrum over the static strength of its case, its stress times the
+// required safety factor for lives (such a life is 0), as the level stresses and static limits
+// stand (a limit not computed judges no level).
 void StampSpectrumResults(GlobalData& g);
 void StampServiceLives(GlobalData& g);
 

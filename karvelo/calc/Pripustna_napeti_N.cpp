@@ -1,79 +1,96 @@
 #include "karvelo/calc/Pripustna_napeti_N.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "karvelo/calc/Global.h"
 #include "karvelo/calc/MaterialClasses.h"
 
 namespace karvelo {
 
+namespace {
+
+// Exponent of the log-log straight line from (Na, sa) to (Nb, sb): N = Na (sa / s)^e.
+double Exponent(double Na, double sa, double Nb, double sb) {
+    return static_cast<double>(std::log(Extended{Nb} / Na) / std::log(Extended{sa} / sb));
+}
+
+}  // namespace
+
 double PermissibleBeyondEndurance(double reference, double Nlim, double N) {
     if (G.CalcMethodics != kMethodicsHaibach) return reference;
-    using Ext = long double;
-    const double tailExponent = static_cast<double>(std::log(Ext{Nlim} / kHaibachTailEnd) / std::log(kHaibachTailFall));
+    const double tailExponent =
+        static_cast<double>(std::log(Extended{Nlim} / kHaibachTailEnd) / std::log(kHaibachTailFall));
     // An endurance limit at or beyond the tail's end leaves no tail.
     if (!(tailExponent > 0)) return reference;
-    return static_cast<double>(reference * std::pow(Ext{Nlim} / N, 1 / Ext{tailExponent}));
+    return static_cast<double>(reference * std::pow(Extended{Nlim} / N, 1 / Extended{tailExponent}));
 }
 
-void FollowContactCurve(ContactCurve c, double N) {
-    using Ext = long double;
-    c.NHstat = static_cast<double>(c.NHlim * std::pow(Ext{c.SigmaHPref} / c.SigmaHPstat, Ext{c.qH}));
-    if (c.pitting) {
-        // The knee is where the segment of exponent qHknee through the reference stress reaches 1e7
-        // cycles, so that the curve runs on through it; a knee that segment does not give is taken
-        // halfway between the reference and the static stress.
-        const Ext knee = c.SigmaHPref * std::pow(Ext{c.NHlim} / kPittingKneeCycles, 1 / Ext{c.qHknee});
-        c.SigmaHPknee =
-            std::isfinite(knee) && knee > c.SigmaHPref ? static_cast<double>(knee) : (c.SigmaHPref + c.SigmaHPstat) / 2;
-        c.NHstat = static_cast<double>(kPittingKneeCycles * std::pow(Ext{c.SigmaHPknee} / c.SigmaHPstat, Ext{c.qH}));
-    }
-    Ext sigma;
-    if (N <= c.NHstat) {
-        sigma = c.SigmaHPstat;
-    } else if (N >= c.NHlim) {
-        sigma = PermissibleBeyondEndurance(c.SigmaHPref, c.NHlim, N);
-    } else if (c.pitting) {
-        if (N <= kPittingKneeCycles)
-            sigma = c.SigmaHPknee * std::pow(Ext{kPittingKneeCycles} / N, 1 / Ext{c.qH});
-        else
-            sigma = c.SigmaHPref * std::pow(Ext{c.NHlim} / N, 1 / Ext{c.qHknee});
+double SnCurve::PermissibleAt(double N) const {
+    if (N <= nstat) return stat;
+    if (N >= nlim) return PermissibleBeyondEndurance(ref, nlim, N);
+    if (HasKnee() && N <= nknee) return static_cast<double>(knee * std::pow(Extended{nknee} / N, 1 / Extended{qUpper}));
+    return static_cast<double>(ref * std::pow(Extended{nlim} / N, 1 / Extended{q}));
+}
+
+Extended SnCurve::CyclesToFailure(Extended s, bool haibach) const {
+    constexpr Extended never = std::numeric_limits<Extended>::infinity();
+    if (!(s > 0)) return never;
+    if (s > stat) return 0;
+    if (s == stat) return nstat;
+    if (HasKnee() && s >= knee) return nknee * std::pow(knee / s, Extended{qUpper});
+    if (s >= ref) return nlim * std::pow(ref / s, Extended{q});
+    return haibach ? nlim * std::pow(ref / s, Extended{qBelow}) : never;
+}
+
+Extended SnCurve::StressToFail(Extended N, bool haibach) const {
+    if (N <= nstat) return stat;
+    if (HasKnee() && N <= nknee) return knee * std::pow(nknee / N, 1 / Extended{qUpper});
+    if (N <= nlim) return ref * std::pow(nlim / N, 1 / Extended{q});
+    return haibach ? ref * std::pow(nlim / N, 1 / Extended{qBelow}) : Extended{ref};
+}
+
+SnCurve SlopedCurve(double stat, double ref, double nlim, double q, double qBelow) {
+    SnCurve c;
+    c.stat = stat;
+    c.nstat = static_cast<double>(nlim * std::pow(Extended{ref} / stat, Extended{q}));
+    c.ref = ref;
+    c.nlim = nlim;
+    c.q = q;
+    c.qBelow = qBelow;
+    return c;
+}
+
+SnCurve CurveThroughPoints(double stat, double nstat, double knee, double nknee, double ref, double nlim,
+                           double qBelow) {
+    SnCurve c;
+    c.stat = stat;
+    c.nstat = nstat;
+    c.ref = ref;
+    c.nlim = nlim;
+    c.qBelow = qBelow;
+    if (nstat < nknee && nknee < nlim && ref < knee && knee < stat) {
+        c.knee = knee;
+        c.nknee = nknee;
+        c.qUpper = Exponent(nstat, stat, nknee, knee);
+        c.q = Exponent(nknee, knee, nlim, ref);
     } else {
-        sigma = c.SigmaHPref * std::pow(Ext{c.NHlim} / N, 1 / Ext{c.qH});
+        c.q = Exponent(nstat, stat, nlim, ref);
     }
-    // A knee above the static stress leaves the static stress the highest the curve gives.
-    c.SigmaHP = static_cast<double>(std::min(sigma, Ext{c.SigmaHPstat}));
-    c.ZN = c.SigmaHP / c.SigmaHPref;
+    return c;
 }
 
-double PermissibleContactStressAt(double N, double stat, double ref, double NHlim, double qH, double qHknee,
-                                  bool pitting) {
-    double SigmaHP = 0, ZN = 0, NHstat = 0, knee = 0;
-    FollowContactCurve({SigmaHP, ZN, NHstat, knee, stat, ref, NHlim, qH, qHknee, pitting}, N);
-    return SigmaHP;
-}
-
-void FollowBendingCurve(double N, double stat, double ref, double NFlim, double qF, double& NFstat, double& SigmaFP,
-                        double& YN) {
-    using Ext = long double;
-    NFstat = static_cast<double>(NFlim * std::pow(Ext{ref} / stat, Ext{qF}));
-    Ext sigma;
-    if (N <= NFstat) {
-        sigma = stat;
-    } else if (N < NFlim) {
-        sigma = ref * std::pow(Ext{NFlim} / N, 1 / Ext{qF});
-    } else {
-        sigma = PermissibleBeyondEndurance(ref, NFlim, N);
-    }
-    SigmaFP = static_cast<double>(sigma);
-    YN = SigmaFP / ref;
-}
-
-double PermissibleBendingStressAt(double N, double stat, double ref, double NFlim, double qF) {
-    double NFstat = 0, SigmaFP = 0, YN = 0;
-    FollowBendingCurve(N, stat, ref, NFlim, qF, NFstat, SigmaFP, YN);
-    return SigmaFP;
+SnCurve GearCurve(bool wheel, bool contact) {
+    const GlobalData& g = G;
+    if (!contact)
+        return wheel ? SlopedCurve(g.Sigmafpb2stat, g.Sigmafpb2ref, g.NFlim2, g.qF2, g.qF_2)
+                     : SlopedCurve(g.Sigmafpb1stat, g.Sigmafpb1ref, g.NFlim1, g.qF1, g.qF_1);
+    if (wheel)
+        return g.PittingAllowed2 ? CurveThroughPoints(g.SigmaHP2stat, g.NHstat2, g.SigmaHP2knee, kPittingKneeCycles,
+                                                      g.SigmaHP2ref, g.NHlim2, g.qH_2)
+                                 : SlopedCurve(g.SigmaHP2stat, g.SigmaHP2ref, g.NHlim2, g.qH2, g.qH_2);
+    return g.PittingAllowed1 ? CurveThroughPoints(g.SigmaHP1stat, g.NHstat1, g.SigmaHP1knee, kPittingKneeCycles,
+                                                  g.SigmaHP1ref, g.NHlim1, g.qH_1)
+                             : SlopedCurve(g.SigmaHP1stat, g.SigmaHP1ref, g.NHlim1, g.qH1, g.qH_1);
 }
 
 }  // namespace karvelo

@@ -30,6 +30,37 @@ void Clamp(double& x, double low, double high) {
     if (x > high) x = high;
 }
 
+// A life factor of the pair (ZL, ZV, ZR) at the knee of the pitting curve, interpolated as at the
+// working cycles.
+double KneeFactor(double reference, double statical) {
+    return InterpolateLifeFactor(kPittingKneeCycles, Weaker.Nlim, Weaker.Nstat, reference, statical);
+}
+
+// Where the permissible contact stress of one gear goes.
+struct ContactResults {
+    double& SigmaHP;
+    double& ZN;
+    double& NHstat;
+    double& SigmaHPknee;
+};
+
+// The gear's curve, stored for every reader: its static end and, with pitting permissible, its knee
+// (0 where the knee is left out); the permissible stress and life factor for N working cycles.
+// With pitting the curve runs through the static end at the gear's static cycles (the sloped
+// curve's where those are not below the endurance cycles) and the knee.
+void FollowContactCurve(const ContactResults& out, bool pitting, double stat, double staticCycles, double knee,
+                        double ref, double NHlim, double qH, double qH_, double N) {
+    SnCurve curve = SlopedCurve(stat, ref, NHlim, qH, qH_);
+    if (pitting) {
+        const double nstat = staticCycles > 0 && staticCycles < NHlim ? staticCycles : curve.nstat;
+        curve = CurveThroughPoints(stat, nstat, knee, kPittingKneeCycles, ref, NHlim, qH_);
+        out.SigmaHPknee = curve.HasKnee() ? curve.knee : 0;
+    }
+    out.NHstat = curve.nstat;
+    out.SigmaHP = curve.PermissibleAt(N);
+    out.ZN = out.SigmaHP / ref;
+}
+
 // Hardness on the one scale of the work hardening factor.
 double CommonHardness(double value, const std::string& unit) { return unit == "HV" ? 0.9378 * value + 3.68196 : value; }
 
@@ -219,11 +250,14 @@ void ComputePermissibleContactStress() {
         g.ResumeCalculation = false;
         return;
     }
-    FollowContactCurve({g.SigmaHP1, g.ZN1, g.NHstat1, g.SigmaHP1knee, g.SigmaHP1stat, g.SigmaHP1ref, g.NHlim1, g.qH1,
-                        g.qH1knee, g.PittingAllowed1},
-                       N1);
-    FollowContactCurve({g.SigmaHP2, g.ZN2, g.NHstat2, g.SigmaHP2knee, g.SigmaHP2stat, g.SigmaHP2ref, g.NHlim2, g.qH2,
-                        g.qH2knee, g.PittingAllowed2},
+    // With pitting permissible the curve runs through ISO 6336-2's knee: ZNT 1.3 at 1e7 cycles with
+    // the life factors there as the working cycles take them; from the gear's static cycles.
+    const double atKnee = KneeFactor(g.ZLref, g.ZLstat) * KneeFactor(g.ZVref, g.ZVstat) * KneeFactor(g.ZRref, g.ZRstat);
+    const double ZWknee = InterpolateLifeFactor(kPittingKneeCycles, g.NHlim2, g.NLstatH2, g.ZW2ref, g.ZW2stat);
+    FollowContactCurve({g.SigmaHP1, g.ZN1, g.NHstat1, g.SigmaHP1knee}, g.PittingAllowed1, g.SigmaHP1stat, g.NLstatH1,
+                       kPittingKneeLifeFactor * g.SigmaHlim1 * atKnee, g.SigmaHP1ref, g.NHlim1, g.qH1, g.qH_1, N1);
+    FollowContactCurve({g.SigmaHP2, g.ZN2, g.NHstat2, g.SigmaHP2knee}, g.PittingAllowed2, g.SigmaHP2stat, g.NLstatH2,
+                       kPittingKneeLifeFactor * g.SigmaHlim2 * atKnee * ZWknee, g.SigmaHP2ref, g.NHlim2, g.qH2, g.qH_2,
                        N2);
     // A spectrum whose most stressed level reaches the static limit is judged at the static limit.
     const int n = g.LevelCount;

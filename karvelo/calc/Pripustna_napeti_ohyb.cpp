@@ -230,8 +230,13 @@ void ComputePermissibleBendingStress() {
         g.ResumeCalculation = false;
         return;
     }
-    FollowBendingCurve(N1, g.Sigmafpb1stat, g.Sigmafpb1ref, g.NFlim1, g.qF1, g.NFstat1, g.SigmaFP1, g.YN1);
-    FollowBendingCurve(N2, g.Sigmafpb2stat, g.Sigmafpb2ref, g.NFlim2, g.qF2, g.NFstat2, g.SigmaFP2, g.YN2);
+    for (const bool wheel : {false, true}) {
+        const SnCurve curve = GearCurve(wheel, false);
+        (wheel ? g.NFstat2 : g.NFstat1) = curve.nstat;
+        (wheel ? g.SigmaFP2 : g.SigmaFP1) = curve.PermissibleAt(wheel ? N2 : N1);
+    }
+    g.YN1 = g.SigmaFP1 / g.Sigmafpb1ref;
+    g.YN2 = g.SigmaFP2 / g.Sigmafpb2ref;
     // A spectrum whose most stressed level reaches the static limit is judged at the static limit.
     const int n = g.LevelCount;
     if (g.LoadInputMethod == kMultilevelLoading && n >= 1 && n <= kMaxLevels) {

@@ -15,6 +15,7 @@
 #include "karvelo/calc/MaterialClasses.h"
 #include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Platnost.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Pripustna_napeti_dotyk.h"
 #include "karvelo/calc/Pripustna_napeti_ohyb.h"
 #include "karvelo/calc/SouciniteleY.h"
@@ -31,29 +32,10 @@ namespace karvelo {
 
 namespace {
 
-// Damage of n cycles at stress s on the S-N line through (a, L) with exponent q, where the line
-// gives N = L (a / s)^q cycles to failure.  A stress of zero is no load and does no damage.
-double LineDamage(double n, double s, double a, double q, double L) {
-    if (!(s > 0)) return 0;
-    return n / (L * std::pow(a / s, q));
-}
-
-struct ContactCurve {
-    double ref, knee;  // reference (endurance) stress and the stress at 1e7 cycles with pitting
-    double q, qBelow, qKnee;
-    double Nlim;
-    bool pitting;
-};
-
-double ContactDamage(double n, double s, const ContactCurve& c, bool haibach) {
-    if (!(s > 0)) return 0;
-    if (c.pitting) {
-        if (s >= c.knee) return LineDamage(n, s, c.knee, c.q, kPittingKneeCycles);
-        if (s >= c.ref) return LineDamage(n, s, c.ref, c.qKnee, c.Nlim);
-    } else if (s >= c.ref) {
-        return LineDamage(n, s, c.ref, c.q, c.Nlim);
-    }
-    return haibach ? LineDamage(n, s, c.ref, c.qBelow, c.Nlim) : 0.0;
+// Damage of n cycles at stress s on the S-N curve of the case by the hypothesis of the main window.
+double CurveDamage(double n, double s, bool wheel, bool contact) {
+    const Extended failure = GearCurve(wheel, contact).CyclesToFailure(s, G.HypothesisHaibach);
+    return n > 0 ? static_cast<double>(n / failure) : 0.0;
 }
 
 // The levels of a spectrum by Miner or Haibach are the actual loads, and its equivalent loads
@@ -67,11 +49,6 @@ void ShowEquivalentFactor(double& factor, double equivalent, bool given) {
 }
 // One load and the approximate spectrum methodics use the single force for both gears.
 bool SingleLoadStresses() { return !RatedByEquivalentLoads(G); }
-
-double BendingDamage(double n, double s, double ref, double q, double qBelow, double Nlim, bool haibach) {
-    if (s >= ref) return LineDamage(n, s, ref, q, Nlim);
-    return haibach ? LineDamage(n, s, ref, qBelow, Nlim) : 0.0;
-}
 
 // "Stop" of the body and rim checks: the message, then the dimensions window.
 void StopForDimensions(const char* message) {
@@ -374,10 +351,8 @@ void StoreSingleContactLevel() {
     g.SigmaH2Level[1] = g.SigmaH2;
     g.SH1Level[1] = g.NL1;
     g.SH2Level[1] = g.NL2;
-    const ContactCurve pinion{g.SigmaHP1ref, g.SigmaHP1knee, g.qH1, g.qH_1, g.qH1knee, g.NHlim1, g.PittingAllowed1};
-    const ContactCurve wheel{g.SigmaHP2ref, g.SigmaHP2knee, g.qH2, g.qH_2, g.qH2knee, g.NHlim2, g.PittingAllowed2};
-    g.SigmaHP1Level[1] = ContactDamage(g.NL1, g.SigmaH1, pinion, g.HypothesisHaibach);
-    g.SigmaHP2Level[1] = ContactDamage(g.NL2, g.SigmaH2, wheel, g.HypothesisHaibach);
+    g.SigmaHP1Level[1] = CurveDamage(g.NL1, g.SigmaH1, false, true);
+    g.SigmaHP2Level[1] = CurveDamage(g.NL2, g.SigmaH2, true, true);
 }
 
 void StoreSingleBendingLevel() {
@@ -387,8 +362,8 @@ void StoreSingleBendingLevel() {
     g.SigmaF2Level[1] = g.SigmaF2;
     g.SF1Level[1] = g.NL1;
     g.SF2Level[1] = g.NL2;
-    g.SigmaFP1Level[1] = BendingDamage(g.NL1, g.SigmaF1, g.Sigmafpb1ref, g.qF1, g.qF_1, g.NFlim1, g.HypothesisHaibach);
-    g.SigmaFP2Level[1] = BendingDamage(g.NL2, g.SigmaF2, g.Sigmafpb2ref, g.qF2, g.qF_2, g.NFlim2, g.HypothesisHaibach);
+    g.SigmaFP1Level[1] = CurveDamage(g.NL1, g.SigmaF1, false, false);
+    g.SigmaFP2Level[1] = CurveDamage(g.NL2, g.SigmaF2, true, false);
 }
 
 void ComputeContactStress() {

@@ -76,7 +76,6 @@ struct StressCaseData {
     double staticCycles = 0;  // up to which the static strength holds
     bool pitting = false;     // contact with pitting permissible: the curve bends at sk, 1e7 cycles
     double sk = 0;
-    double pk = 0;
 };
 
 StressCaseData CurrentStressCase() {
@@ -86,31 +85,31 @@ StressCaseData CurrentStressCase() {
         return {true, false, false, &g.SigmaFP1Level, &g.SF1Level, g.Sigmafpb1stat, g.NFstat1};
     if (g.StressCase == "PD")
         return {true, false, true, &g.SigmaHP1Level, &g.SH1Level, g.SigmaHP1stat, g.NHstat1, g.PittingAllowed1,
-                g.SigmaHP1knee, g.qH1knee};
+                g.SigmaHP1knee};
     if (g.StressCase == "KO")
         return {true, true, false, &g.SigmaFP2Level, &g.SF2Level, g.Sigmafpb2stat, g.NFstat2};
     if (g.StressCase == "KD")
         return {true, true, true, &g.SigmaHP2Level, &g.SH2Level, g.SigmaHP2stat, g.NHstat2, g.PittingAllowed2,
-                g.SigmaHP2knee, g.qH2knee};
+                g.SigmaHP2knee};
     // clang-format on
     return {};
+}
+
+// The S-N curve of the case: the Case* variables with its static strength and, with pitting
+// permissible, its knee (a case without its curve has no static strength).
+SnCurve CaseCurve(const StressCaseData& c) {
+    const GlobalData& g = G;
+    if (c.pitting)
+        return CurveThroughPoints(c.staticStress, c.staticCycles, c.sk, kPittingKneeCycles, g.CaseSigmaLim, g.CaseNLim,
+                                  g.CaseExponent2);
+    const double stat = c.known ? c.staticStress : std::numeric_limits<double>::infinity();
+    return SlopedCurve(stat, g.CaseSigmaLim, g.CaseNLim, g.CaseExponent, g.CaseExponent2);
 }
 
 // The curve of the case by its hypothesis, as the service life searches its safety factor on it.
 LifeCurve ServiceLifeCurve(const StressCaseData& c) {
     const GlobalData& g = G;
-    const double tolerance = c.wheel && c.contact ? 1e-7 : 1e-6;
-    return {g.CalcMethodics == kMethodicsMiner,
-            g.CaseSigmaLim,
-            g.CaseNLim,
-            g.CaseExponent,
-            g.CaseExponent2,
-            c.pitting,
-            c.sk,
-            c.pk,
-            c.staticStress,
-            c.staticCycles,
-            tolerance};
+    return {CaseCurve(c), g.CalcMethodics != kMethodicsMiner, c.wheel && c.contact ? 1e-7 : 1e-6};
 }
 
 // The permissible stress of the case at `cycles`, as the calculation rates the equivalent stress
@@ -120,10 +119,7 @@ double PermissibleStress(const StressCaseData& c, double cycles) {
     const GlobalData& g = G;
     if (!c.known) return g.CaseSigmaLim;
     if (LargestLevelStress(g.CyclesLevel, g.LevelCount) >= c.staticStress) return c.staticStress;
-    if (c.contact)
-        return PermissibleContactStressAt(cycles, c.staticStress, g.CaseSigmaLim, g.CaseNLim, g.CaseExponent, c.pk,
-                                          c.pitting);
-    return PermissibleBendingStressAt(cycles, c.staticStress, g.CaseSigmaLim, g.CaseNLim, g.CaseExponent);
+    return CaseCurve(c).PermissibleAt(cycles);
 }
 
 // Relative difference below which the margin of the equivalent stress and the service life's
@@ -147,10 +143,8 @@ void RateByServiceLife(const StressCaseData& c, double margin) {
     g.CaseEquivalentCycles = g.CaseNLim;
 }
 
-// Damage of n cycles at stress s on the S-N segment through (sa, na) with exponent e.
-double LevelDamage(double n, double s, double sa, double e, double na) {
-    return static_cast<double>(n / (Power(static_cast<Extended>(sa) / s, e) * na));
-}
+// Damage of n cycles with `failure` cycles to failure; a level without cycles does none.
+double LevelDamage(double n, Extended failure) { return n > 0 ? static_cast<double>(n / failure) : 0; }
 
 void StoreLevelDamages(const StressCaseData& c, const TLevelArray& d) {
     const GlobalData& g = G;
@@ -180,11 +174,10 @@ double DamagingCycles(const bool (&damaging)[kMaxLevels + 1], int m, int n) {
     return cycles;
 }
 
-// Stress that does the damage sum of the case in `cycles` cycles on the segment through
-// (sa, na) with exponent e.
-double StressForDamage(double sa, double na, double e, Extended cycles) {
-    return static_cast<double>(sa *
-                               Power(na * static_cast<Extended>(G.DamageSum) / cycles, 1 / static_cast<Extended>(e)));
+// Stress that does the damage sum of the case in `cycles` cycles: the curve's stress of
+// cycles / DamageSum cycles to failure.
+double StressForDamage(const SnCurve& curve, Extended cycles, bool haibach) {
+    return static_cast<double>(curve.StressToFail(cycles / G.DamageSum, haibach));
 }
 
 // ---- Load factors at the equivalent and permissible loads
@@ -494,32 +487,15 @@ void ComputeEquivalentStressMiner() {
     if (!CheckLevelCount()) return;
     const int n = g.LevelCount;
     const StressCaseData c = CurrentStressCase();
-    const double slim = g.CaseSigmaLim, nl = g.CaseNLim, p = g.CaseExponent;
-    const TLevelArray& s = g.CyclesLevel;
+    const SnCurve curve = CaseCurve(c);
     TLevelArray d{};
     bool damaging[kMaxLevels + 1] = {};
     int m = 1;  // 1 + the count of levels below the limit
     for (int i = 1; i <= n; ++i) {
-        damaging[i] = s[i] >= slim;
-        if (damaging[i]) {
-            d[i] = LevelDamage(g.NLevel1[i], s[i], slim, p, nl);
-        } else {
-            d[i] = 0;
-            ++m;
-        }
-    }
-    if (c.pitting) {
-        m = 1;
-        for (int i = 1; i <= n; ++i) {
-            if (s[i] >= c.sk) {
-                d[i] = LevelDamage(g.NLevel1[i], s[i], c.sk, p, kPittingKneeCycles);
-            } else if (s[i] >= slim) {
-                d[i] = LevelDamage(g.NLevel1[i], s[i], slim, c.pk, nl);
-            } else {
-                d[i] = 0;
-                ++m;
-            }
-        }
+        const Extended failure = curve.CyclesToFailure(g.CyclesLevel[i], false);
+        damaging[i] = std::isfinite(failure);
+        d[i] = damaging[i] ? LevelDamage(g.NLevel1[i], failure) : 0;
+        if (!damaging[i]) ++m;
     }
     StoreLevelDamages(c, d);
     g.DamageSum = Sum(d, n);
@@ -530,11 +506,7 @@ void ComputeEquivalentStressMiner() {
     }
     if (m > n) m = n;
     const double cycles = DamagingCycles(damaging, m, n);
-    g.CaseEquivalent = StressForDamage(slim, nl, p, cycles);
-    if (c.pitting) {
-        g.CaseEquivalent = StressForDamage(c.sk, kPittingKneeCycles, p, cycles);
-        if (g.CaseEquivalent < c.sk) g.CaseEquivalent = StressForDamage(slim, nl, c.pk, cycles);
-    }
+    g.CaseEquivalent = StressForDamage(curve, cycles, false);
     g.CaseEquivalentCycles = cycles;
     ApplyStaticLimit(c);
     if (c.known) RateByServiceLife(c, PermissibleStress(c, cycles) / g.CaseEquivalent);
@@ -545,18 +517,9 @@ void ComputeEquivalentStressHaibach() {
     if (!CheckLevelCount()) return;
     const int n = g.LevelCount;
     const StressCaseData c = CurrentStressCase();
-    const double slim = g.CaseSigmaLim, nl = g.CaseNLim, p = g.CaseExponent, p2 = g.CaseExponent2;
-    const TLevelArray& s = g.CyclesLevel;
+    const SnCurve curve = CaseCurve(c);
     TLevelArray d{};
-    for (int i = 1; i <= n; ++i) d[i] = LevelDamage(g.NLevel1[i], s[i], slim, s[i] >= slim ? p : p2, nl);
-    if (c.pitting) {
-        for (int i = 1; i <= n; ++i) {
-            if (s[i] >= c.sk)
-                d[i] = LevelDamage(g.NLevel1[i], s[i], c.sk, p, kPittingKneeCycles);
-            else
-                d[i] = LevelDamage(g.NLevel1[i], s[i], slim, s[i] >= slim ? c.pk : p2, nl);
-        }
-    }
+    for (int i = 1; i <= n; ++i) d[i] = LevelDamage(g.NLevel1[i], curve.CyclesToFailure(g.CyclesLevel[i], true));
     StoreLevelDamages(c, d);
     g.DamageSum = Sum(d, n);
     const double total = g.NLevel2[1];
@@ -565,13 +528,7 @@ void ComputeEquivalentStressHaibach() {
         g.CaseEquivalent = 0;
         g.CaseEquivalentCycles = 0;
     } else {
-        const bool belowKnee = total / static_cast<Extended>(g.DamageSum) > nl;
-        g.CaseEquivalent = StressForDamage(slim, nl, belowKnee ? p2 : p, total);
-        if (c.pitting) {
-            g.CaseEquivalent = StressForDamage(c.sk, kPittingKneeCycles, p, total);
-            if (g.CaseEquivalent < c.sk) g.CaseEquivalent = StressForDamage(slim, nl, c.pk, total);
-            if (g.CaseEquivalent < slim) g.CaseEquivalent = StressForDamage(slim, nl, p2, total);
-        }
+        g.CaseEquivalent = StressForDamage(curve, total, true);
         g.CaseEquivalentCycles = total;
     }
     ApplyStaticLimit(c);

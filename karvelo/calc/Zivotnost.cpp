@@ -1,11 +1,8 @@
 #include "karvelo/calc/Zivotnost.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "karvelo/calc/Epsilon.h"
-#include "karvelo/calc/MaterialClasses.h"
 #include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
@@ -39,24 +36,21 @@ struct LifeCase {
 
 LifeCase Case(LifeCaseId id) {
     GlobalData& g = G;
-    const bool miner = g.CalcMethodics == kMethodicsMiner;
+    const bool haibach = g.CalcMethodics != kMethodicsMiner;
+    const bool wheel = id == LifeCaseId::F2 || id == LifeCaseId::H2;
+    const bool contact = id == LifeCaseId::H1 || id == LifeCaseId::H2;
+    const LifeCurve curve{GearCurve(wheel, contact), haibach, id == LifeCaseId::H2 ? 1e-7 : 1e-6};
     // clang-format off
     switch (id) {
     case LifeCaseId::F1:
-        return {false, false, {miner, g.Sigmafpb1ref, g.NFlim1, g.qF1, g.qF_1, false, 0, 0, g.Sigmafpb1stat, g.NFstat1,
-                1e-6}, DamageF1, g.SF1life, g.SF1required, g.LF1, g.LifeHoursF1, LifeFactorF1};
+        return {wheel, contact, curve, DamageF1, g.SF1life, g.SF1required, g.LF1, g.LifeHoursF1, LifeFactorF1};
     case LifeCaseId::F2:
-        return {true, false, {miner, g.Sigmafpb2ref, g.NFlim2, g.qF2, g.qF_2, false, 0, 0, g.Sigmafpb2stat, g.NFstat2,
-                1e-6}, DamageF2, g.SF2life, g.SF2required, g.LF2, g.LifeHoursF2, LifeFactorF2};
+        return {wheel, contact, curve, DamageF2, g.SF2life, g.SF2required, g.LF2, g.LifeHoursF2, LifeFactorF2};
     case LifeCaseId::H1:
-        return {false, true, {miner, g.SigmaHP1ref, g.NHlim1, g.qH1, g.qH_1, g.PittingAllowed1, g.SigmaHP1knee,
-                g.qH1knee, g.SigmaHP1stat, g.NHstat1, 1e-6}, DamageH1, g.SH1life, g.SH1required, g.LH1, g.LifeHoursH1,
-                LifeFactorH1};
+        return {wheel, contact, curve, DamageH1, g.SH1life, g.SH1required, g.LH1, g.LifeHoursH1, LifeFactorH1};
     case LifeCaseId::H2:
     default:
-        return {true, true, {miner, g.SigmaHP2ref, g.NHlim2, g.qH2, g.qH_2, g.PittingAllowed2, g.SigmaHP2knee,
-                g.qH2knee, g.SigmaHP2stat, g.NHstat2, 1e-7}, DamageH2, g.SH2life, g.SH2required, g.LH2, g.LifeHoursH2,
-                LifeFactorH2};
+        return {wheel, contact, curve, DamageH2, g.SH2life, g.SH2required, g.LH2, g.LifeHoursH2, LifeFactorH2};
     }
     // clang-format on
 }
@@ -80,44 +74,15 @@ CaseLevels Levels(const LifeCase& c) {
     return lv;
 }
 
-// Cycles to failure at the level stress s scaled by the factor x: the first cycle number at which
-// the permissible stress falls to the scaled stress, the segment chosen by the scaled stress.  Under
-// Miner a level scaled below the reference stress never fails: only the curve above the knee
-// damages.  With pitting permissible the curve runs from the static end through sk at 1e7 cycles,
-// then on exponent pk down to the reference stress; where it steps at 1e7 cycles, a stress on the
-// step fails there.
-Extended CyclesToFailure(const LifeCurve& c, double s, double x) {
-    const Extended scaled = static_cast<Extended>(x) * s;
-    const Extended r = scaled / c.sref;
-    if (!(r > 0)) return 1e20;  // no stress: practically no damage
-    if (r < 1) {
-        if (c.miner) return std::numeric_limits<Extended>::infinity();
-        return c.nlim / std::pow(r, static_cast<Extended>(c.q_));
-    }
-    if (!c.pitting) return c.nlim / std::pow(r, static_cast<Extended>(c.q));
-    if (scaled > c.sk) return kPittingKneeCycles / std::pow(scaled / c.sk, static_cast<Extended>(c.q));
-    return std::max<Extended>(kPittingKneeCycles, c.nlim / std::pow(r, static_cast<Extended>(c.pk)));
-}
+// Damage of n cycles with `failure` cycles to failure; a level without cycles does none.
+double LevelDamage(Extended n, Extended failure) { return n > 0 ? static_cast<double>(n / failure) : 0; }
 
-// 1 - D at the trial factor x; D into `damage`.
+// 1 - D at the trial factor x on every level stress; D into `damage`.
 Extended DamageMargin(const LifeCurve& c, const CaseLevels& lv, double x, double& damage) {
     double d = 0;
-    for (int i = 1; i <= lv.n; ++i) d += static_cast<double>(lv.cycles[i] / CyclesToFailure(c, lv.stress[i], x));
+    for (int i = 1; i <= lv.n; ++i)
+        d += LevelDamage(lv.cycles[i], c.sn.CyclesToFailure(static_cast<Extended>(x) * lv.stress[i], c.haibach));
     damage = d;
-    return 1 - static_cast<Extended>(d);
-}
-
-// Cycles to failure of every level at the required safety factor.
-LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv) {
-    LevelValues failure{};
-    for (int i = 1; i <= lv.n; ++i) failure[i] = CyclesToFailure(c.curve, lv.stress[i], c.required);
-    return failure;
-}
-
-Extended LifeDamageMargin(const LifeCase& c, const CaseLevels& lv, const LevelValues& failure, double x) {
-    double d = 0;
-    for (int i = 1; i <= lv.n; ++i) d += static_cast<double>(x * lv.cycles[i] / failure[i]);
-    c.damage = d;
     return 1 - static_cast<Extended>(d);
 }
 
@@ -125,18 +90,21 @@ struct SearchLimits {
     double step, upper, tolerance;
 };
 
-// Steps from 0 until the margin changes sign, then halves the bracket until |M| < tolerance.
-// True with the root when one is found below the upper bound.
+// Steps from 0 until the margin changes sign, then halves the bracket until |M| < tolerance.  A
+// bracket halved down to neighbouring numbers holds a jump of the margin (a level passing the static
+// strength): the root is its end where D <= 1.  True with the root when one is found below the
+// upper bound.
 template <typename Margin>
 bool FindRoot(const Margin& margin, SearchLimits limits, double& root) {
     double lo = 0;
     double hi = lo + limits.step;
+    double far = hi;  // the bracket's end across the sign change
     bool halving = false;
     Extended mlo = margin(lo), mhi = margin(hi);
-    int passes = 0;
     for (;;) {
         const int sa = mlo < 0 ? -1 : 1, sb = mhi < 0 ? -1 : 1;
         if (sa != sb) {
+            far = hi;
             hi = (hi + lo) / 2;
             halving = true;
         } else if (halving) {
@@ -156,30 +124,51 @@ bool FindRoot(const Margin& margin, SearchLimits limits, double& root) {
             mhi = margin(hi);
             continue;
         }
+        if (!(lo < hi && hi < far)) {
+            hi = mlo < 0 ? far : lo;
+            break;
+        }
         mhi = margin(hi);
-        // A bracket collapsed onto a jump of the margin keeps its last point.
-        if (std::fabs(mhi) < limits.tolerance || ++passes >= kMaxHalvingPasses) break;
+        if (std::fabs(mhi) < limits.tolerance) break;
     }
     if (!(hi < limits.upper)) return false;
     root = hi;
     return true;
 }
 
+// The safety factor: the root of the damage sum, 25 where none lies below it.  A level scaled above
+// the static strength fails at once, so the root lies at most at the static strength over the
+// largest level stress.
 double SafetyFactor(const LifeCurve& c, const CaseLevels& lv, double& damage) {
     damage = 0;
     double root = 0;
     if (!FindRoot([&](double x) { return DamageMargin(c, lv, x, damage); }, {0.1, 25, c.tolerance}, root))
         return kNoFailureSafetyFactor;
-    // A few cycles (of the gear's own) of the most stressed level: the static strength decides.
-    const int k = MostStressedLevel(lv.stress, lv.n);
-    const double staticSafety = c.stat / lv.stress[k];
-    return lv.cycles[k] <= c.nstat && staticSafety < root ? staticSafety : root;
+    return root;
 }
 
 void SolveSafetyFactor(LifeCaseId id) {
     if (!CheckLevelCount()) return;
     const LifeCase c = Case(id);
     c.safety = SafetyFactor(c.curve, Levels(c), c.damage);
+}
+
+// Cycles to failure of every level at the required safety factor: 0 where it puts the level above
+// the static strength.
+LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv) {
+    LevelValues failure{};
+    for (int i = 1; i <= lv.n; ++i)
+        failure[i] = c.curve.sn.CyclesToFailure(static_cast<Extended>(c.required) * lv.stress[i], c.curve.haibach);
+    return failure;
+}
+
+// 1 - D for x runs of the spectrum; D into the case's damage sum.  No run does no damage.
+Extended LifeDamageMargin(const LifeCase& c, const CaseLevels& lv, const LevelValues& failure, double x) {
+    double d = 0;
+    if (x > 0)
+        for (int i = 1; i <= lv.n; ++i) d += LevelDamage(x * lv.cycles[i], failure[i]);
+    c.damage = d;
+    return 1 - static_cast<Extended>(d);
 }
 
 void SolveServiceLife(LifeCaseId id) {
@@ -192,7 +181,9 @@ void SolveServiceLife(LifeCaseId id) {
         g.CalcMethodics == kMethodicsMiner ? SearchLimits{10, 25000, 1e-6} : SearchLimits{1e4, 2.5e9, 1e-6};
     c.damage = 0;
     double x = 0;
-    if (!FindRoot([&](double r) { return LifeDamageMargin(c, lv, failure, r); }, limits, x)) {
+    bool failsAtOnce = false;  // a level with cycles fails at once: no run of the spectrum is carried
+    for (int i = 1; i <= lv.n; ++i) failsAtOnce = failsAtOnce || (lv.cycles[i] > 0 && failure[i] == 0);
+    if (!failsAtOnce && !FindRoot([&](double r) { return LifeDamageMargin(c, lv, failure, r); }, limits, x)) {
         c.life = kNoFailureLife;
         return;
     }

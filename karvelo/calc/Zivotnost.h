@@ -4,13 +4,14 @@
 // A damage sum D = sum n_i / N_i runs over the levels (ascending load order, pinion class cycles
 // NLevel1, times z1/|z2| for the wheel); N_i is read from the S-N curve of the case at the level
 // stress scaled by a trial factor.  Under Miner a level damages only when its scaled stress
-// reaches the reference stress, and then on the curve above the knee.  The safety factor is the
-// stress multiplier that makes D = 1 for the entered spectrum; the life is the number of
-// repetitions of the spectrum that makes D = 1 at the required safety factor.  Both are found by
-// stepping and bisection.
+// reaches the reference stress, and then on the curve above the knee; one scaled above the static
+// strength fails at once (N_i = 0).  The safety factor is the stress multiplier that makes D = 1
+// for the entered spectrum; the life is the number of repetitions of the spectrum that makes D = 1
+// at the required safety factor.  Both are found by stepping and bisection.
 #pragma once
 
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 
 namespace karvelo {
 
@@ -20,8 +21,8 @@ Extended ComputeDamageMarginF2(double x);
 Extended ComputeDamageMarginH1(double x);
 Extended ComputeDamageMarginH2(double x);
 // SF1life, SF2life, SH1life, SH2life: the safety factor at which the entered spectrum makes D = 1,
-// 25 when none is found up to 25, limited by the static strength when the most stressed level has
-// no more cycles (of the gear) than the static cycle number.
+// 25 when none is found up to 25.  A level scaled above the static strength fails at once, so the
+// factor is at most the static strength over the largest level stress.
 void SolveSafetyFactorF1();
 void SolveSafetyFactorF2();
 void SolveSafetyFactorH1();
@@ -33,20 +34,18 @@ Extended ComputeLifeDamageMarginF2(double x);
 Extended ComputeLifeDamageMarginH1(double x);
 Extended ComputeLifeDamageMarginH2(double x);
 // LF1, LF2, LH1, LH2 [cycles of the gear] and LifeHoursF1 .. [h]; 1e15 cycles (no failure, hours
-// unchanged) when the spectrum cannot use up the S-N curve within the search range.
+// unchanged) when the spectrum cannot use up the S-N curve within the search range, 0 (cycles and
+// hours) when the required factor puts a level above the static strength.
 void SolveServiceLifeF1();
 void SolveServiceLifeF2();
 void SolveServiceLifeH1();
 void SolveServiceLifeH2();
 
-// The S-N curve of one strength case with its static strength, as the safety-factor search takes it.
+// The S-N curve of one strength case as the damage sums read it.
 struct LifeCurve {
-    bool miner;                // a level scaled below sref does no damage
-    double sref, nlim, q, q_;  // reference stress at the knee's nlim cycles, exponents above and below
-    bool pitting;              // contact with pitting permissible: the segment through sk, exponent pk
-    double sk, pk;
-    double stat, nstat;  // static strength and the cycles up to which it holds
-    double tolerance;    // of |1 - D| at the root
+    SnCurve sn;
+    bool haibach;      // levels below the reference stress damage (Haibach), or none (Miner)
+    double tolerance;  // of |1 - D| at the root
 };
 // The safety factor of a case for its level stresses and the gear's own class cycles (levels 1..n),
 // as SolveSafetyFactorF1 .. find it: the factor on every level stress at which D = 1.
@@ -64,6 +63,5 @@ TLevelArray& LifeLevelForce();
 
 inline constexpr double kNoFailureSafetyFactor = 25;  // safety factor cap: no damage found up to it
 inline constexpr double kNoFailureLife = 1e15;        // life in cycles: the curve is never used up
-inline constexpr int kMaxHalvingPasses = 200;         // bisection passes before the last point is kept
 
 }  // namespace karvelo

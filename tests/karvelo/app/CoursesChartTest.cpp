@@ -135,15 +135,20 @@ TEST(CoursesChart, PermittedPittingBendsTheContactCurveAtTenMillionCycles) {
     ChartCase c;
     c.g.StressCase = "PD";
     c.g.PittingAllowed1 = true;
-    c.curve.CurvePittingKneeStress = 700;  // x(1e7) = 400, y(700) = 73
+    c.curve.CurvePittingKneeStress = 700;  // y(700) = 73
+    c.curve.CurveKneeCycles = 1e9;         // x(1e3) = 150, x(1e7) = 283
     ChartPicture p = c.Picture();
-    EXPECT_TRUE(HasLine(p, {200, 50}, {400, 73}, kBlack));
-    EXPECT_TRUE(HasLine(p, {400, 73}, {350, 95}, kBlack));
-    EXPECT_FALSE(HasLine(p, {200, 50}, {350, 95}, kBlack));
+    EXPECT_TRUE(HasLine(p, {150, 50}, {283, 73}, kBlack));
+    EXPECT_TRUE(HasLine(p, {283, 73}, {350, 95}, kBlack));
+    EXPECT_FALSE(HasLine(p, {150, 50}, {350, 95}, kBlack));
     // Pitting of the pinion does not bend the wheel's curve, nor the bending curve.
     c.g.StressCase = "KD";
-    EXPECT_TRUE(HasLine(c.Picture(), {200, 50}, {350, 95}, kBlack));
+    EXPECT_TRUE(HasLine(c.Picture(), {150, 50}, {350, 95}, kBlack));
     c.g.StressCase = "PO";
+    EXPECT_TRUE(HasLine(c.Picture(), {150, 50}, {350, 95}, kBlack));
+    // A knee beyond the endurance cycles is none: the curve runs straight.
+    c.g.StressCase = "PD";
+    c.curve.CurveKneeCycles = 1e6;  // x(1e3) = 200
     EXPECT_TRUE(HasLine(c.Picture(), {200, 50}, {350, 95}, kBlack));
 }
 

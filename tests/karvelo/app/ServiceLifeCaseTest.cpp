@@ -141,11 +141,12 @@ TEST_F(ServiceLifeCase, LivesAreThoseOfTheFactorsShown) {
     });
 }
 
-// A life over the static strength keeps its mark wherever it is shown: after a unit switch taken
-// back in the spectrum window, whose results stand, and while the lives stand without them.
+// A life over the static strength (none: it fails at once) keeps its mark wherever it is shown:
+// after a unit switch taken back in the spectrum window, whose results stand, and while the lives
+// stand without them.
 TEST_F(ServiceLifeCase, ALifeKeepsItsOverloadMark) {
     const auto marked = [](TZivotnost_F& life) {
-        EXPECT_EQ(life.LifeLabels[1]->Caption(), "7.874E+5 *");
+        EXPECT_EQ(life.LifeLabels[1]->Caption(), "  0.0 *");
         EXPECT_EQ(life.LifeLabels[1]->Font().Color, ui::clRed);
         EXPECT_EQ(life.LifeLabels[0]->Caption(), "3.781E+6");
         EXPECT_TRUE(life.WarningLabels[1]->Visible());
@@ -165,6 +166,19 @@ TEST_F(ServiceLifeCase, ALifeKeepsItsOverloadMark) {
         life.Repaint();
         EXPECT_TRUE(G.LifeValid);
         marked(life);
+    });
+}
+
+// Lives loaded with their case take their marks from the levels of the spectrum evaluated on
+// Load data (the file holds the last level's stresses only), and a life of 0 loads as saved.
+TEST_F(ServiceLifeCase, LoadedLivesKeepTheirMarks) {
+    InLife([](TZivotnost_F& life) { Computed(life); });
+    Save("marked");
+    SetUp();
+    LoadData(Path("marked"));
+    InLife([](TZivotnost_F& life) {
+        EXPECT_EQ(life.LifeLabels[1]->Caption(), "  0.0 *");
+        EXPECT_EQ(life.LifeLabels[1]->Font().Color, ui::clRed);
     });
 }
 

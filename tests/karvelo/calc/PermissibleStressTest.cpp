@@ -84,33 +84,6 @@ TEST_F(ContactStressTest, SnCurveRanges) {
     EXPECT_EQ(G.NL2, 3e7);
 }
 
-TEST_F(ContactStressTest, PermissiblePitting) {
-    DefaultCase();
-    G.PittingAllowed1 = true;
-    G.NHlim1 = 1e9;
-    G.qH1knee = std::log(1e9 / 1e7) / std::log(1.3);
-    G.NL1 = 2e6;
-    ComputePermissibleContactStress();
-    // Knee 1.3 ref at 1e7 cycles, where the segment of qHknee reaches (ref 1411.182388092656, stat
-    // 2400); static end 1e7 (knee/stat)^qH.
-    EXPECT_NEAR(G.SigmaHP1knee, 1834.537104520453, 1e-9);
-    EXPECT_NEAR(G.NHstat1, 286509.8915556459, 1e-4);
-    EXPECT_NEAR(G.SigmaHP1, 2071.995419773337, 1e-9);
-    G.NL1 = 1e8;
-    ComputePermissibleContactStress();
-    EXPECT_NEAR(G.SigmaHP1, 1608.9954792359604, 1e-9);
-    G.NL1 = 1e7;
-    ComputePermissibleContactStress();
-    EXPECT_NEAR(G.SigmaHP1, G.SigmaHP1knee, 1e-9);
-    // The curve runs on through the knee, with the reference factors apart from 1 too.
-    G.ZLrefDirect = true, G.ZLref = 1.15;
-    for (double N : {1e7, 1e7 * (1 + 1e-9)}) {
-        G.NL1 = N;
-        ComputePermissibleContactStress();
-        EXPECT_NEAR(G.SigmaHP1, 1.3 * G.SigmaHP1ref, 1e-6 * G.SigmaHP1ref) << N;
-    }
-}
-
 TEST_F(ContactStressTest, SpectrumCycles) {
     DefaultCase();
     G.LoadInputMethod = kMultilevelLoading;

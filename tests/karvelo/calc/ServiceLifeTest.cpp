@@ -124,15 +124,17 @@ TEST_F(ServiceLifeTest, NoDamageGivesTheCaps) {
     EXPECT_EQ(G.LF1, 1e15);
     EXPECT_EQ(G.LifeHoursF1, 123);  // hours are left as they were
 
-    // A root above 25 gives the cap; one between the last 0.1 step below 25 and 25 is bracketed by
-    // the cap itself (the summed steps pass 25 at 25.000000000000085).
+    // A root above 25 gives the cap, unless the static strength comes first; one between the last
+    // 0.1 step below 25 and 25 is bracketed by the cap itself (the summed steps pass 25 at
+    // 25.000000000000085).
     G.CalcMethodics = kMethodicsHaibach;
     const double r = std::pow(30.0, 1 / qF);  // scaled stress ratio at D = 1 for 1e5 cycles
     Levels({300 * r / 25.05}, {1e5});
-    G.NFstat1 = 1e9;  // the static limit would apply, but not to the cap
-    G.Sigmafpb1stat = 1;
     SolveSafetyFactorF1();
     EXPECT_EQ(G.SF1life, 25);
+    G.Sigmafpb1stat = 20 * G.SigmaF1Level[1];
+    SolveSafetyFactorF1();
+    EXPECT_DOUBLE_EQ(G.SF1life, 20);
     G.Sigmafpb1stat = 1e6;
     for (double root : {24.95, 24.85}) {
         Levels({300 * r / root}, {1e5});
@@ -146,27 +148,39 @@ TEST_F(ServiceLifeTest, NoDamageGivesTheCaps) {
     EXPECT_NEAR(G.SF1life, 1.5 * std::pow(30.0, 1 / qF), 1e-6);
 }
 
+// The curve holds its static stress up to its static end, 3e6 (300/700)^qF = 1831 cycles, and
+// nothing above it: a level scaled past it fails at once, whatever its cycles, and a life at a
+// factor that puts one there is 0.
 TEST_F(ServiceLifeTest, StaticStrengthLimitsTheSafetyFactor) {
+    G.Sigmafpb1stat = G.Sigmafpb2stat = 700;
     Levels({320, 600}, {1e5, 500});
-    G.NFstat1 = 1000;  // the largest level has 500 cycles
-    G.Sigmafpb1stat = 700;
     SolveSafetyFactorF1();
-    EXPECT_DOUBLE_EQ(G.SF1life, 700.0 / 600);
-    G.NFstat1 = 499;  // more cycles than the static range: the curve decides
+    EXPECT_DOUBLE_EQ(G.SF1life, 700.0 / 600);  // D < 1 up to there
+    EXPECT_GT(ComputeDamageMarginF1(G.SF1life), 0);
+    G.SF1required = G.SF1life;
+    SolveServiceLifeF1();
+    EXPECT_GT(G.LF1, 1.005e5);
+    G.SF1required = G.SF1life * (1 + 1e-9);
+    G.LifeHoursF1 = 123;
+    SolveServiceLifeF1();
+    EXPECT_EQ(G.LF1, 0);
+    EXPECT_EQ(G.LifeHoursF1, 0);
+    // More damage than the static strength allows: the curve decides below it.
+    Levels({320, 600}, {1e5, 3000});
     SolveSafetyFactorF1();
-    EXPECT_GT(G.SF1life, 700.0 / 600);
+    EXPECT_LT(G.SF1life, 700.0 / 600);
     EXPECT_NEAR(static_cast<double>(ComputeDamageMarginF1(G.SF1life)), 0, 1e-6);
-    // The wheel by its own cycles: 250 of the largest level.
-    G.NFstat2 = 250;
-    G.Sigmafpb2stat = 700;
-    SolveSafetyFactorF2();
+    SolveSafetyFactorF2();  // the wheel's half the cycles
     EXPECT_DOUBLE_EQ(G.SF2life, 700.0 / 600);
 }
 
 TEST_F(ServiceLifeTest, PittingSegmentAndLocalStresses) {
+    // Knee 1560 MPa at 1e7 cycles on the line of qH from the static end; from there to the reference
+    // stress at 5e7 cycles exponent pk.
     G.PittingAllowed1 = true;
     G.SigmaHP1knee = 1560;
-    G.qH1knee = 6;
+    G.NHstat1 = 1e7 * std::pow(1560 / G.SigmaHP1stat, qH);
+    const double pk = std::log(5.0) / std::log(1.3);
     // Contact stress 1600 MPa above the knee: N = 1e7 (sk / x s)^qH, so by hand
     // x = sk / s (1e7 / n)^(1/qH).
     Levels({1600.0 * 1600 / 2}, {1e5});
@@ -188,7 +202,7 @@ TEST_F(ServiceLifeTest, PittingSegmentAndLocalStresses) {
     EXPECT_NEAR(G.SH1life, std::pow(100.0, 1 / qH) * 1560 / 1500, 1e-6);
     Levels({1500.0 * 1500 / 2}, {2e7});
     SolveSafetyFactorH1();
-    EXPECT_NEAR(G.SH1life, std::pow(2.5, 1.0 / 6) * 1200 / 1500, 1e-6);
+    EXPECT_NEAR(G.SH1life, std::pow(2.5, 1 / pk) * 1200 / 1500, 1e-6);
     SolveSafetyFactorF1();
     SolveServiceLifeF2();
     // The margins work on their own stresses: the shown results stay.

@@ -21,7 +21,9 @@
 #include "karvelo/calc/Geometrie.h"
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/MaterialClasses.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Pripustna_napeti_N.h"
+#include "karvelo/calc/Pripustna_napeti_dotyk.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
 #include "karvelo/calc/Vypocty_ekv.h"
@@ -244,6 +246,7 @@ const Mode kModes[4] = {
 // What a spectrum's rating shows, per mode.
 struct Rating {
     double shown[4], life[4], lives[4], equivalent[4], cycles[4], force[4], ref[4], stat[4];
+    bool marked[4];  // the lives' marks of a level past the static strength
     TLevelArray levelStress[4];
 };
 
@@ -258,13 +261,16 @@ Rating Take() {
     return r;
 }
 
-// The lives of the calculated case for the required factors 1.
-void TakeLives(Rating& r) {
+// The lives of the calculated case for the required factors (1 unless given).
+void TakeLives(Rating& r, const double (&required)[4] = {1, 1, 1, 1}) {
     G.LifeInHours = false;
     G.LifeFromSafety = true;
-    G.SF1life = G.SF2life = G.SH1life = G.SH2life = 1;
+    double D::*const requirement[4] = {&D::SF1required, &D::SF2required, &D::SH1required, &D::SH2required};
+    bool D::*const mark[4] = {&D::LifeOverStaticF1, &D::LifeOverStaticF2, &D::LifeOverStaticH1, &D::LifeOverStaticH2};
+    for (int k = 0; k < 4; ++k) G.*requirement[k] = required[k];
     ComputeServiceLife();
-    for (int k = 0; k < 4; ++k) r.lives[k] = G.*kModes[k].lives;
+    StampServiceLives(G);
+    for (int k = 0; k < 4; ++k) r.lives[k] = G.*kModes[k].lives, r.marked[k] = G.*mark[k];
 }
 
 // Cycles to failure at the stress s on the curve the permissible stress follows: the N at which it
@@ -272,12 +278,8 @@ void TakeLives(Rating& r) {
 // pitting permitted, it jumps at the knee; where it jumps up it gives s twice: the `first` N and
 // the last both read it.
 double FailureCycles(const Mode& m, double s, bool first) {
-    const D& g = G;
-    auto holds = [&](double N) {
-        return (m.contact
-                    ? PermissibleContactStressAt(N, g.*m.stat, g.*m.ref, g.*m.nlim, g.*m.q, g.*m.qknee, g.*m.pitting)
-                    : PermissibleBendingStressAt(N, g.*m.stat, g.*m.ref, g.*m.nlim, g.*m.q)) >= s;
-    };
+    const SnCurve curve = GearCurve(m.wheel, m.contact);
+    auto holds = [&](double N) { return curve.PermissibleAt(N) >= s; };
     auto boundary = [&](double lo, double hi) {  // holds at lo, not at hi
         for (int i = 0; i < 64; ++i) (holds(std::sqrt(lo * hi)) ? lo : hi) = std::sqrt(lo * hi);
         return lo;
@@ -301,7 +303,18 @@ double DamageOnCurve(const Mode& m, double factor, bool first) {
     return sum;
 }
 
-enum LawId { kAgain, kWithinLife, kHaibach, kLoadsUp, kOrderFree, kOneLevel, kDamageSum, kEquivalentLoads, kLaws };
+enum LawId {
+    kAgain,
+    kWithinLife,
+    kHaibach,
+    kLoadsUp,
+    kOrderFree,
+    kOneLevel,
+    kDamageSum,
+    kEquivalentLoads,
+    kTwoWays,
+    kLaws
+};
 const char* const kLawNames[kLaws] = {
     "a second Calculation shows what the first showed",
     "the main window's factor is not above its service life's, and equal where no level damages",
@@ -311,6 +324,7 @@ const char* const kLawNames[kLaws] = {
     "one level rates as the one load and as direct equivalent loads",
     "the damage sum on the permissible curve is 1 at the service life's factor",
     "equivalent loads positive, finite, of the equivalent stress, within the levels",
+    "the service life's two ways are a function and its inverse; past the static strength no life",
 };
 
 // A law's check on a draw; the message is formed only where it fails.
@@ -386,6 +400,50 @@ bool NotAbove(double value, double than, double tolerance = kRoot) {
     return than >= kNoFailureLife || value <= than * (1 + tolerance);
 }
 
+// The service life's two ways on the calculated case (`rating`: its factors and its lives at the
+// factors 1): the lives just below and just above each factor the other way found hold the
+// spectrum's own cycles between them; no larger requirement gives a longer life; a requirement that
+// puts the most stressed level past its static strength gives life 0, and only that one.
+void CheckTwoWays(Verdict& v, const std::string& run, const Rating& rating) {
+    const D& g = G;
+    constexpr double delta = 1e-4;
+    double below[4], above[4];
+    for (int k = 0; k < 4; ++k) below[k] = rating.life[k] * (1 - delta), above[k] = rating.life[k] * (1 + delta);
+    Rating low, high;
+    TakeLives(low, below);
+    TakeLives(high, above);
+    double cycles = 0;
+    for (int i = 1; i <= g.LevelCount; ++i) cycles += g.NLevel1[i];
+    for (int k = 0; k < 4; ++k) {
+        const Mode& m = kModes[k];
+        const double own = m.wheel ? cycles * g.z1 / std::fabs(g.z2) : cycles;
+        const TLevelArray& stress = g.*m.levelStress;
+        const double top = stress[MostStressedLevel(stress, g.LevelCount)], stat = g.*m.stat;
+        if (rating.life[k] < kNoFailureSafetyFactor)
+            LAW(kTwoWays, own <= low.lives[k] * (1 + kLives) && high.lives[k] <= own * (1 + kLives), run, ": ", m.name,
+                " lives ", low.lives[k], " / ", high.lives[k], " at ", rating.life[k], " x (1 -/+ ", delta,
+                ") around the spectrum's ", own);
+        const struct {
+            double x, life;
+            bool marked;
+        } byFactor[3] = {{below[k], low.lives[k], low.marked[k]},
+                         {above[k], high.lives[k], high.marked[k]},
+                         {1, rating.lives[k], rating.marked[k]}};
+        for (const auto& [x, life, marked] : byFactor) {
+            for (const auto& other : byFactor)
+                if (x < other.x)
+                    LAW(kTwoWays, NotAbove(other.life, life, kLives), run, ": ", m.name, " life ", life, " at ", x,
+                        " below ", other.life, " at ", other.x);
+            if (std::fabs(x * top - stat) > 1e-9 * stat)
+                LAW(kTwoWays, (life == 0) == (x * top > stat) && marked == (x * top > stat), run, ": ", m.name,
+                    " life ", life, marked ? " marked" : "", " at ", x, " with the most stressed level ", x * top,
+                    " MPa, the static strength ", stat);
+        }
+        LAW(kTwoWays, rating.life[k] * top <= stat * (1 + 1e-12), run, ": ", m.name, " factor ", rating.life[k],
+            " puts the most stressed level ", rating.life[k] * top, " MPa past the static strength ", stat);
+    }
+}
+
 class SpectrumLawsTest : public test::CoreTest {};
 
 TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
@@ -419,6 +477,7 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
             base[h] = Take();
             CheckRun(v, h ? "Haibach" : "Miner", true);
             if (lives) TakeLives(base[h]);
+            if (lives) CheckTwoWays(v, h ? "Haibach" : "Miner", base[h]);
         }
         if (!rated) {
             ++refused;
@@ -595,6 +654,45 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
     std::printf("%s\n", summary.c_str());
     EXPECT_LE(refused * 10, drawn) << "most draws calculate";
     for (int law = 0; law < kLaws; ++law) EXPECT_EQ(records[law].failed, 0) << kLawNames[law];
+}
+
+// One load on the pitting curve as the materials window's tick sets it (static end 6e5, endurance
+// limit 1e9 cycles), SigmaHlim 1500, ZL ZV ZR of f at the reference: the permissible stress of
+// either gear is ISO 6336-2's SigmaHlim ZNT(N) f(N), ZNT log-log through 1.6, 1.3, 1.0 at 6e5, 1e7,
+// 1e9 cycles and f(N) from 1 at 6e5 to f at 1e9; and nowhere above the static stress, also where
+// the knee falls below the reference stress (f 1.55).
+TEST_F(SpectrumLawsTest, PittingCurveIsIsosThreePointCurve) {
+    auto logLog = [](double N, double Na, double a, double Nb, double b) {
+        return a * std::pow(b / a, std::log(N / Na) / std::log(Nb / Na));
+    };
+    for (double f : {0.855, 1.0, 1.158, 1.331, 1.55}) {
+        for (double N : {6e5, 3e6, 1e7, 3e7, 1e8, 1e3, 2e5, 9e6, 1.1e7, 5e8, 1e9}) {
+            Defaults(kExternalPair);
+            Derive();
+            D& g = G;
+            g.PittingAllowed1 = g.PittingAllowed2 = true;
+            g.NHlim1 = g.NHlim2 = kPittingEnduranceCycles;
+            g.NLstatH1 = g.NLstatH2 = kPittingStaticCycles;
+            g.ZLrefDirect = g.ZVrefDirect = g.ZRrefDirect = true;
+            g.ZLref = f, g.ZVref = g.ZRref = 1;
+            g.SpectrumInCycles = true;
+            g.NL1 = g.NL2 = N;
+            ComputePermissibleContactStress();
+            const double n = std::max(N, 6e5);  // static below
+            const double ZNT = n <= 1e7 ? logLog(n, 6e5, 1.6, 1e7, 1.3) : logLog(n, 1e7, 1.3, 1e9, 1.0);
+            const double iso = 1500 * ZNT * logLog(n, 6e5, 1, 1e9, f);
+            EXPECT_EQ(g.NHstat1, kPittingStaticCycles);  // the curve's points, as the chart draws them
+            if (N == 1e7) {
+                EXPECT_NEAR(g.SigmaHP1knee, f < 1.5 ? iso : 0, 1e-9 * iso) << f;
+            }
+            for (double sigma : {g.SigmaHP1, g.SigmaHP2}) {
+                EXPECT_LE(sigma, g.SigmaHP1stat) << f << " " << N;
+                if (f < 1.5) {
+                    EXPECT_NEAR(sigma, iso, 1e-9 * iso) << f << " " << N;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

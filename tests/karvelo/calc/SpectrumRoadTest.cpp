@@ -240,22 +240,24 @@ TEST_F(SpectrumRoadTest, MinerSpectrumIsRatedLikeItsServiceLife) {
 struct MinerCase {
     int levels;
     TLevelArray s, n;
-    double ref, nl, q, stat, nstat;
-    // Only a level whose scaled stress reaches the knee damages, on the curve above it.
+    double ref, nl, q, stat;
+    // Only a level whose scaled stress reaches the knee damages, on the curve above it; one above
+    // the static strength fails at once.
     double Damage(double k) const {
         double d = 0;
-        for (int i = 1; i <= levels; ++i)
+        for (int i = 1; i <= levels; ++i) {
+            if (k * s[i] > stat) return HUGE_VAL;
             if (k * s[i] >= ref) d += n[i] * std::pow(k * s[i] / ref, q) / nl;
+        }
         return d;
     }
-    // The factor at which the damage sum reaches 1 (bisection: it grows with k), the cap 25, the
-    // static strength for a most stressed level of few cycles.
+    // The factor at which the damage sum reaches 1 (bisection: it grows with k, or jumps past 1 where
+    // the most stressed level reaches the static strength), the cap 25.
     double SafetyFactor() const {
         if (Damage(25) < 1) return 25;
         double lo = 0, hi = 25;
-        for (int pass = 0; pass < 200; ++pass) (Damage((lo + hi) / 2) < 1 ? lo : hi) = (lo + hi) / 2;
-        const int top = static_cast<int>(std::max_element(&s[1], &s[1] + levels) - &s[1]) + 1;
-        return n[top] <= nstat ? std::min(hi, stat / s[top]) : hi;
+        for (int pass = 0; pass < 200; ++pass) (Damage((lo + hi) / 2) <= 1 ? lo : hi) = (lo + hi) / 2;
+        return lo;
     }
     // Cycles until the damage sum at the required factor reaches 1.
     double Life(double k) const {
@@ -270,18 +272,18 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
     struct Case {
         bool wheel;
         TLevelArray D::*s;
-        double D::*ref, D::*nl, D::*q, D::*stat, D::*nstat, D::*shown, D::*safety, D::*life, D::*req;
+        double D::*ref, D::*nl, D::*q, D::*stat, D::*shown, D::*safety, D::*life, D::*req;
         double required;
     };
     const Case cases[4] = {
-        {false, &D::SigmaF1Level, &D::Sigmafpb1ref, &D::NFlim1, &D::qF1, &D::Sigmafpb1stat, &D::NFstat1, &D::SF1,
-         &D::SF1life, &D::LF1, &D::SF1required, 1.4},
-        {true, &D::SigmaF2Level, &D::Sigmafpb2ref, &D::NFlim2, &D::qF2, &D::Sigmafpb2stat, &D::NFstat2, &D::SF2,
-         &D::SF2life, &D::LF2, &D::SF2required, 1.4},
-        {false, &D::SigmaH1Level, &D::SigmaHP1ref, &D::NHlim1, &D::qH1, &D::SigmaHP1stat, &D::NHstat1, &D::SH1,
-         &D::SH1life, &D::LH1, &D::SH1required, 1.2},
-        {true, &D::SigmaH2Level, &D::SigmaHP2ref, &D::NHlim2, &D::qH2, &D::SigmaHP2stat, &D::NHstat2, &D::SH2,
-         &D::SH2life, &D::LH2, &D::SH2required, 1.2},
+        {false, &D::SigmaF1Level, &D::Sigmafpb1ref, &D::NFlim1, &D::qF1, &D::Sigmafpb1stat, &D::SF1, &D::SF1life,
+         &D::LF1, &D::SF1required, 1.4},
+        {true, &D::SigmaF2Level, &D::Sigmafpb2ref, &D::NFlim2, &D::qF2, &D::Sigmafpb2stat, &D::SF2, &D::SF2life,
+         &D::LF2, &D::SF2required, 1.4},
+        {false, &D::SigmaH1Level, &D::SigmaHP1ref, &D::NHlim1, &D::qH1, &D::SigmaHP1stat, &D::SH1, &D::SH1life, &D::LH1,
+         &D::SH1required, 1.2},
+        {true, &D::SigmaH2Level, &D::SigmaHP2ref, &D::NHlim2, &D::qH2, &D::SigmaHP2stat, &D::SH2, &D::SH2life, &D::LH2,
+         &D::SH2required, 1.2},
     };
     // Torques [N.m] and cumulated hours of the stage pair's three levels, the largest first, and by
     // Haibach per case the main window's and the service life's safety factors and the life.
@@ -303,8 +305,8 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
          {0.1, 0.2, 0.3},
          {{1.0744939223204497, 1.0744939804077138, 2078.7770085415546},
           {1.165738187464586, 1.1657382965087888, 1070.4547863872192},
-          {1.1518102088591902, 1.1518102088591899, 252079.70238810388},
-          {1.1518102088591902, 1.1518102088591899, 252079.90400678548}}},
+          {1.1518102088591895, 1.1518102088591897, 0},
+          {1.1518102088591895, 1.1518102088591897, 0}}},
         {"one crossing the knee scaled below 1",
          {80000, 55200, 20000},
          {2.5, 1400, 2000},
@@ -344,8 +346,7 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
                     for (int r = 0; r < 3; ++r) EXPECT_EQ(found[r], sp.haibach[k][r]) << k << " " << r;
                     continue;
                 }
-                MinerCase m{main.LevelCount, main.*c.s, {},           main.*c.ref,
-                            main.*c.nl,      main.*c.q, main.*c.stat, main.*c.nstat};
+                MinerCase m{main.LevelCount, main.*c.s, {}, main.*c.ref, main.*c.nl, main.*c.q, main.*c.stat};
                 for (int i = 1; i <= m.levels; ++i)
                     m.n[i] = main.NLevel1[i] * (c.wheel ? main.z1 / std::fabs(main.z2) : 1);
                 // The main window rates by the service life's factor, found to its tolerance.

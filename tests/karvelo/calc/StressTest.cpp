@@ -13,9 +13,12 @@ protected:
         CoreTest::SetUp();
         Defaults(kExternalPair);
         // The S-N curves of the default steel: reference stresses 1500 (contact) and 500 (bending),
-        // knees at 5e7 and 3e6 cycles; required cycles 6e7 (pinion) and 3e7 (wheel).
+        // knees at 5e7 and 3e6 cycles, static stresses 2400 and 1250; required cycles 6e7 (pinion)
+        // and 3e7 (wheel).
         G.SigmaHP1ref = G.SigmaHP2ref = 1500;
         G.Sigmafpb1ref = G.Sigmafpb2ref = 500;
+        G.SigmaHP1stat = G.SigmaHP2stat = 2400;
+        G.Sigmafpb1stat = G.Sigmafpb2stat = 1250;
     }
 };
 
@@ -44,7 +47,7 @@ TEST_F(StressTest, SingleContactLevelDamageByMinerAndHaibach) {
 }
 
 // Permissible pitting: the curve runs through (knee = 1800, 1e7) with qH above it and through
-// (ref, Nlim) with qHknee = ln(5e7 / 1e7) / ln(1800 / 1500) = 8.827469 between.  Hand values:
+// (ref, Nlim) with ln(5e7 / 1e7) / ln(1800 / 1500) = 8.827469 between.  Hand values:
 // s = 1650: 6e7 / (5e7 (1500/1650)^8.827469) = 2.783389; s = 1900: 6e7 / (1e7 (1800/1900)^13.222469)
 // = 12.263920.  The curve is continuous at the knee, and Miner applies it to both gears whatever
 // case the equivalent-stress routines left in StressCase.
@@ -54,7 +57,7 @@ TEST_F(StressTest, PittingCurveIsContinuousAtTheKneeForBothHypotheses) {
         G.StressCase = "PO";
         G.PittingAllowed1 = G.PittingAllowed2 = true;
         G.SigmaHP1knee = G.SigmaHP2knee = 1800;
-        G.qH1knee = G.qH2knee = std::log(5.0) / std::log(1.2);
+        G.NHstat1 = G.NHstat2 = 1e7 * std::pow(1800 / 2400.0, G.qH1);
         G.SigmaH1 = 1650;
         G.SigmaH2 = 1900;
         StoreSingleContactLevel();

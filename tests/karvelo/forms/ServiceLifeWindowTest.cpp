@@ -39,7 +39,7 @@ TEST_F(ServiceLifeWindow, LifeOrSafetyByMinerOrHaibachThroughTheSpectrumWindow) 
                 EXPECT_EQ(life.Panel2->Visible(), !lifeFromSafety);
                 if (G.HypothesisHaibach != haibach) Click(haibach ? life.CheckBox2 : life.CheckBox1);
                 EXPECT_EQ(G.CalcMethodics, haibach ? kMethodicsHaibach : kMethodicsMiner);
-                if (lifeFromSafety) Put(life.Field(2), "1.2");
+                if (lifeFromSafety) Put(life.Field(1), "1.2");
                 EXPECT_FALSE(life.Button4->Enabled());
                 ui::test::QueueModal(&spectrum, [&](ui::Form& f) {
                     EXPECT_EQ(f.Caption(), life.Caption());
@@ -53,9 +53,9 @@ TEST_F(ServiceLifeWindow, LifeOrSafetyByMinerOrHaibachThroughTheSpectrumWindow) 
                 EXPECT_TRUE(life.Button4->Enabled());
                 EXPECT_FALSE(life.Label68->Visible());
                 if (lifeFromSafety) {
-                    EXPECT_EQ(G.SH1required, 1.2);
-                    EXPECT_GT(G.LH1, 0);
-                    EXPECT_NE(life.LifeLabels[1]->Caption(), "0");
+                    EXPECT_EQ(G.SF1required, 1.2);
+                    EXPECT_GT(G.LF1, 0);
+                    EXPECT_NE(life.LifeLabels[0]->Caption(), "0");
                 } else {
                     EXPECT_GT(G.SH1life, 0);
                     EXPECT_EQ(life.SafetyLabels[1]->Caption().substr(0, 6), rt::Str(G.SH1life, 5, 4).substr(0, 6));
