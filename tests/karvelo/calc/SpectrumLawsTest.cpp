@@ -529,9 +529,9 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
                 }
             }
 
-            // One level of load F and N cycles, calculated twice; the one load F at N cycles, and F
-            // as direct equivalent loads.  A level's KHbeta by method C is that of its force alone
-            // (the one load's of Ft Kv), so the one load takes the level's factors as given.
+            // One level of load F and N cycles, calculated twice; the one load F at N cycles with KA 1
+            // and the factors the level has (computed where they are computed, method C included;
+            // given where typed), and F as direct equivalent loads with the level's factors given.
             Level single = d.levels[std::size_t(d.single)];
             single.cycles = 0;
             for (const Level& l : d.levels) single.cycles += l.cycles;
@@ -558,6 +558,12 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
                 G.NL2 = single.cycles * G.z1 / std::fabs(G.z2);
                 G.Ftjm = G.FtFe1 = G.FtHe1 = G.FtFe2 = G.FtHe2 = single.force;
                 G.EquivLoadGiven1 = G.EquivLoadGiven2 = G.EquivLoadGiven3 = G.EquivLoadGiven4 = true;
+                G.KA = 1;
+                if (mode == kOneLevelLoading && !d.typed) {
+                    if (!calculate()) return;
+                    routes[0] = Take();
+                    continue;
+                }
                 G.KHbetaDirect = G.KvDirect = G.KHalfaDirect = G.KFalfaDirect = true;
                 G.KHbetaMethod = "primo";
                 G.KHbeta = factors[0], G.Kv = factors[1], G.KHalfa = factors[2], G.KFalfa = factors[3];
