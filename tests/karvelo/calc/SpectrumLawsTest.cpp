@@ -310,7 +310,7 @@ const char* const kLawNames[kLaws] = {
     "levels reordered or split: the same results",
     "one level rates as the one load and as direct equivalent loads",
     "the damage sum on the permissible curve is 1 at the service life's factor",
-    "equivalent loads positive, finite, of the equivalent stress, within the levels",
+    "equivalent loads positive, finite, of the equivalent stress at their own factors, within the levels",
 };
 
 // A law's check on a draw; the message is formed only where it fails.
@@ -357,8 +357,11 @@ void CheckRun(Verdict& v, const std::string& run, bool damageSum) {
                 DamageOnCurve(m, life, true), " reading the first N)");
         }
 
+        // Each equivalent load at its own case's factors gives the case's equivalent stress, which the
+        // main window shows.
+        const TLoadFactors& own = g.CaseFactorsEkv[(m.wheel ? kCaseF2 : kCaseF1) + m.contact];
         const double F = g.*m.force, s = g.*m.equivalent,
-                     sF = LevelStress(m.wheel, m.contact, F, m.contact ? g.KHekv : g.KFekv);
+                     sF = LevelStress(m.wheel, m.contact, F, m.contact ? own.KH : own.KF);
         LAW(kEquivalentLoads,
             std::isfinite(F) && F > 0 && std::fabs(sF - s) <= 1e-9 * s && std::fabs(g.*m.stress - s) <= 1e-9 * s, run,
             ": ", m.name, " equivalent load ", F, " N gives ", sF, " MPa, the equivalent stress ", s,
@@ -370,13 +373,14 @@ void CheckRun(Verdict& v, const std::string& run, bool damageSum) {
             LAW(kEquivalentLoads, *a - slack <= value && value <= *b + slack, run, ": ", m.name, " ", what, " ", value,
                 " outside the levels' ", *a, "-", *b);
         };
-        // The load itself is not held to the level loads: the four cases are rated with one set of
-        // factors, each the larger of the cases', so a case whose own factors are smaller carries a
-        // smaller load than its own factors would give.
-        within("KvEkv", g.KvEkv, g.KvLevel, kRoot);
-        within(m.contact ? "KHbetaEkv" : "KFbetaEkv", m.contact ? g.KHbetaEkv : g.KFbetaEkv,
+        // A stress within the level stresses: a load within the level loads, factors within theirs.
+        TLevelArray loads{};
+        for (int j = 1; j <= n; ++j) loads[j] = LevelForce(g.SpectrumY[j], g.LoadAsForce);
+        within("load", F, loads, kRoot * F);
+        within("Kv", own.Kv, g.KvLevel, kRoot);
+        within(m.contact ? "KHbeta" : "KFbeta", m.contact ? own.KHbeta : own.KFbeta,
                m.contact ? g.KHbetaLevel : g.KFbetaLevel, kRoot);
-        within(m.contact ? "KHalfaEkv" : "KFalfaEkv", m.contact ? g.KHalfaEkv : g.KFalfaEkv,
+        within(m.contact ? "KHalfa" : "KFalfa", m.contact ? own.KHalfa : own.KFalfa,
                m.contact ? g.KHalfaLevel : g.KFalfaLevel, kRoot);
     }
 }
