@@ -101,7 +101,7 @@ void TForm1::RefreshAfterLoad() {
         const GlobalData loaded = G;
         KHbeta_F->CheckBox2->SetChecked(true);
         G.KHbetaDirect = loaded.KHbetaDirect;
-        G.KHbetaEkv = loaded.KHbetaEkv, G.KHbetaPerm = loaded.KHbetaPerm;
+        G.KHbetaEkv = loaded.KHbetaEkv;
     }
     SpreadDirectFactors(G);
     if (G.LoadInputMethod == kMultilevelLoading) {

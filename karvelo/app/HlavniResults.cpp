@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "karvelo/app/Hlavni.h"
 #include "karvelo/calc/Global.h"
@@ -161,14 +162,25 @@ void CreateCell(ui::ScrollBox* box, const Cell& c, int left, int top) {
         ->SetFont(ui::Font{"Arial", 13, style, ui::clWindowText});
 }
 
-// f(cell, whether it is the right one of its row).
+// f(cell, whether it is the right one of its row, whether it is in the contact panel).
 template <class F>
 void ForEachCell(F f) {
     for (const auto* rows : {&BendingRows(), &ContactRows()})
         for (const Row& r : *rows) {
-            f(r.left, false);
-            if (r.right) f(*r.right, true);
+            f(r.left, false, rows == &ContactRows());
+            if (r.right) f(*r.right, true, rows == &ContactRows());
         }
+}
+
+// The subscript of a load factor of the case a panel shows (a spectrum rating each case at its own
+// factors): the gear before "ekv" ("F1ekv", "H    2ekv"), the dynamic factor's with the case
+// ("V F1ekv").
+std::string CaseSubscript(const Cell& c, int shownCase) {
+    const std::string gear = shownCase == kCaseF2 || shownCase == kCaseH2 ? "2" : "1";
+    const std::string kind = shownCase == kCaseH1 || shownCase == kCaseH2 ? "H" : "F";
+    if (c.var == &GD::Kv) return "V " + kind + gear + "ekv";
+    std::string sub = c.subEkv == std::string("H ekv") ? "Hekv" : c.subEkv;
+    return sub.insert(sub.size() - 3, gear);
 }
 
 // A value that is not a number, or whose text would run past the right edge of its place into
@@ -201,8 +213,10 @@ void TForm1::ShowResults() {
         label(name)->SetFontColor(failed ? ui::clRed : ui::clWindowText);
     };
 
-    ForEachCell([&](const Cell& c, bool) {
-        if (c.subName) label(c.subName)->SetCaption(oneLoad ? c.sub : c.subEkv);
+    ForEachCell([&](const Cell& c, bool, bool contact) {
+        if (!c.subName) return;
+        const int shown = c.side == X ? ShownCase(G, contact) : -1;
+        label(c.subName)->SetCaption(oneLoad ? c.sub : shown >= 0 ? CaseSubscript(c, shown) : c.subEkv);
     });
 
     mark("Label9", G.SigmaF1 >= G.SigmaFP1);
@@ -234,10 +248,10 @@ void TForm1::ShowResults() {
         G.SigmaH2max = LargestLevelStress(G.SigmaH2Level, last);
     }
 
-    ForEachCell([&](const Cell& c, bool rightCell) {
+    ForEachCell([&](const Cell& c, bool rightCell, bool contact) {
         ui::Label* value = label(c.value);
         const int right = rightCell ? value->Parent()->Width() - kBoxEdge : kCellLeft + kRightCell - kValueGap;
-        ShowValue(value, RatedFactor(G, c.var), c.width, c.decimals, right);
+        ShowValue(value, ShownFactor(G, c.var, contact), c.width, c.decimals, right);
     });
 
     // A safety factor means nothing where the stress reaches the static strength.

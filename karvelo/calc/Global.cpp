@@ -547,6 +547,27 @@ double RatedFactor(const GlobalData& g, double GlobalData::*factor) {
     return g.*factor;
 }
 
+int ShownCase(const GlobalData& g, bool contact) {
+    if (!SpectrumByDamage(g)) return -1;
+    return contact ? (g.SH2 < g.SH1 ? kCaseH2 : kCaseH1) : (g.SF2 < g.SF1 ? kCaseF2 : kCaseF1);
+}
+
+double ShownFactor(const GlobalData& g, double GlobalData::*factor, bool contact) {
+    const int c = ShownCase(g, contact);
+    if (c < 0) return RatedFactor(g, factor);
+    using D = GlobalData;
+    using F = TLoadFactors;
+    // KF and KH are the shown case's products as the stresses leave them.
+    static constexpr std::pair<double D::*, double F::*> kMembers[] = {{&D::Kv, &F::Kv},
+                                                                       {&D::KHbeta, &F::KHbeta},
+                                                                       {&D::KHalfa, &F::KHalfa},
+                                                                       {&D::KFbeta, &F::KFbeta},
+                                                                       {&D::KFalfa, &F::KFalfa}};
+    for (const auto& [own, member] : kMembers)
+        if (own == factor) return g.CaseFactorsEkv[c].*member;
+    return g.*factor;
+}
+
 void SetEquivalentLoadFactorsToOne(GlobalData& g) {
     for (double GlobalData::*k : kLoadFactors) g.*k = 1;
 }

@@ -146,6 +146,19 @@ struct TOneLevelLoad {
     bool operator==(const TOneLevelLoad&) const = default;
 };
 
+// The load factors of one load, with their products without KA: KH = Kv KHbeta KHalfa, KF = Kv
+// KFbeta KFalfa.  A spectrum's equivalent and permissible loads have one set per case.
+struct TLoadFactors {
+    double Kv = 1, KHbeta = 1, KHalfa = 1, KFbeta = 1, KFalfa = 1, KH = 1, KF = 1;
+    bool operator==(const TLoadFactors&) const = default;
+};
+
+// The four cases of a spectrum in the order of their results: pinion bending, pinion contact, wheel
+// bending, wheel contact.
+enum RatedCase : int { kCaseF1, kCaseH1, kCaseF2, kCaseH2, kRatedCases };
+// Their names beside their equivalent loads' factors.
+inline constexpr const char* kRatedCaseNames[kRatedCases] = {"F1ekv", "H1ekv", "F2ekv", "H2ekv"};
+
 // The data of one case.  The three record types are bases, so their members are reached by name
 // like every other variable (G.KvLevel, G.StressCase, G.ValidityCount) and as records by position.
 //
@@ -707,8 +720,9 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double NF1ekv{}, NH1ekv{}, NF2ekv{}, NH2ekv{};
     double KHekv{};  // KvEkv KHbetaEkv KHalfaEkv
     double KFekv{};  // KvEkv KFbetaEkv KFalfaEkv
-    // load factors at the permissible loads and their products
-    double KvPerm{}, KHbetaPerm{}, KFbetaPerm{}, KHalfaPerm{}, KFalfaPerm{}, KHPerm{}, KFPerm{};
+    // load factors of each case's equivalent and permissible load of a spectrum by Miner or Haibach
+    // (RatedCase order), interpolated from the levels at the case's stress
+    std::array<TLoadFactors, kRatedCases> CaseFactorsEkv{}, CaseFactorsPerm{};
     double FtFP1{}, FtHP1{}, FtFP2{}, FtHP2{};                          // permissible tangential forces [N]
     double TFP1{}, THP1{}, TFP2{}, THP2{};                              // permissible torques [N.m]
     double LifeHoursF1{}, LifeHoursF2{}, LifeHoursH1{}, LifeHoursH2{};  // calculated service lives [h]
@@ -854,6 +868,13 @@ inline constexpr double GlobalData::*kLoadFactors[] = {
 // stresses of the case were rated with: where equivalent loads rate it, its equivalent over them
 // (a factor given directly stays the case's input beside it); any other member as it is.
 double RatedFactor(const GlobalData& g, double GlobalData::*factor);
+// The case whose factors a results panel (bending or contact) shows for a spectrum by Miner or
+// Haibach, which rates each case at its own: of pinion and wheel the one with the smaller safety
+// factor, the pinion's on a tie.  -1 where one set rates every case.
+int ShownCase(const GlobalData& g, bool contact);
+// A load factor (KF, KH, Kv, KHbeta, KHalfa, KFbeta, KFalfa) as a results panel shows it: of the
+// panel's shown case where there is one, else the factor the stresses were rated with.
+double ShownFactor(const GlobalData& g, double GlobalData::*factor, bool contact);
 // The nominal load of the case is an input: one level, or a spectrum by the approximate
 // methodics, which rate the pair as one load of the nominal load times KA.
 inline bool NominalLoadIsInput(const GlobalData& g) {

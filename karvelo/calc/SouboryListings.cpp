@@ -383,8 +383,20 @@ void WriteLevelFactors(rt::TextFile& out) {
                         Fixed(g.KHbetaLevel[i], 1, 3) + Blanks(5) + Fixed(g.KHalfaLevel[i], 1, 3) + Blanks(5) +
                         Fixed(g.KFalfaLevel[i], 1, 3) + Blanks(5) + Fixed(g.KvLevel[i], 1, 3) + Blanks(5) +
                         Fixed(g.KFbetaLevel[i], 1, 3) + " ");
-        out.WriteLn("  Ekv      " + Fixed(g.KHbetaEkv, 1, 3) + Blanks(5) + Fixed(g.KHalfaEkv, 1, 3) + Blanks(5) +
-                    Fixed(g.KFalfaEkv, 1, 3) + Blanks(5) + Fixed(g.KvEkv, 1, 3) + Blanks(5) + Fixed(g.KFbetaEkv, 1, 3));
+        if (!SpectrumByDamage(g))
+            out.WriteLn("  Ekv      " + Fixed(g.KHbetaEkv, 1, 3) + Blanks(5) + Fixed(g.KHalfaEkv, 1, 3) + Blanks(5) +
+                        Fixed(g.KFalfaEkv, 1, 3) + Blanks(5) + Fixed(g.KvEkv, 1, 3) + Blanks(5) +
+                        Fixed(g.KFbetaEkv, 1, 3));
+        // Each case's equivalent load has its own factors: the columns of its kind.
+        for (int c = 0; SpectrumByDamage(g) && c < kRatedCases; ++c) {
+            const TLoadFactors& f = g.CaseFactorsEkv[c];
+            const bool contact = c == kCaseH1 || c == kCaseH2;
+            const auto column = [](bool own, double x) { return own ? Fixed(x, 1, 3) : Blanks(5); };
+            std::string line = std::string("  ") + kRatedCaseNames[c] + Blanks(4) + column(contact, f.KHbeta) +
+                               Blanks(5) + column(contact, f.KHalfa) + Blanks(5) + column(!contact, f.KFalfa) +
+                               Blanks(5) + Fixed(f.Kv, 1, 3) + Blanks(5) + column(!contact, f.KFbeta);
+            out.WriteLn(line.substr(0, line.find_last_not_of(' ') + 1));
+        }
     }
     out.WriteLn();
 }
@@ -523,6 +535,27 @@ void WriteFactorPair(rt::TextFile& out, const char* first, double v1, int blanks
     out.WriteLn(Pair(first, Fixed(v1, 5, 3), blanks, second, Fixed(v2, 5, 3)));
 }
 
+// The load factors of a block as the main window's panel shows them; those of the case it shows
+// named with it ("KF1ekv", "KvF1ekv") where each case has its own.
+void WriteLoadFactors(rt::TextFile& out, bool contact) {
+    const GlobalData& g = G;
+    using D = GlobalData;
+    const int c = ShownCase(g, contact);
+    const std::string gear = c == kCaseF2 || c == kCaseH2 ? "2ekv" : "1ekv", name = c >= 0 ? kRatedCaseNames[c] : "";
+    const auto label = [&](const std::string& symbol, const std::string& suffix) {
+        return symbol + (c >= 0 ? suffix : "") + "= ";
+    };
+    const auto factor = [&](double D::*f) { return ShownFactor(g, f, contact); };
+    const std::string K = contact ? "KH" : "KF", alfa = contact ? "KHalfa" : "KFalfa",
+                      beta = contact ? "KHbeta" : "KFbeta";
+    const std::string first = " " + label(K, gear), second = label("Kv", name);
+    out.WriteLn(Pair(first, Fixed(factor(contact ? &D::KH : &D::KF), 5, 3), 30 - 5 - int(first.size()), second,
+                     Fixed(factor(&D::Kv), 5, 3)));
+    const std::string third = " " + label(alfa, gear), fourth = label(beta, gear);
+    out.WriteLn(Pair(third, Fixed(factor(contact ? &D::KHalfa : &D::KFalfa), 5, 3), 30 - 5 - int(third.size()), fourth,
+                     Fixed(factor(contact ? &D::KHbeta : &D::KFbeta), 5, 3)));
+}
+
 void WriteOtherFactorsHeading(rt::TextFile& out) {
     out.WriteLn();
     out.WriteLn();
@@ -542,9 +575,7 @@ void WriteBending(rt::TextFile& out) {
         Pair(" Sigmafpb1stat= ", Fixed(g.Sigmafpb1stat, 6, 1), 9, "Sigmafpb2stat= ", Fixed(g.Sigmafpb2stat, 6, 1)));
     out.WriteLn(Pair(" SigmaF1max= ", Fixed(g.SigmaF1max, 6, 1), 11, "SigmaF2max= ", Fixed(g.SigmaF2max, 6, 1)));
     WriteOtherFactorsHeading(out);
-    WriteFactorPair(out, " KF= ", g.KF, 20, "Kv= ", RatedFactor(g, &GlobalData::Kv));
-    WriteFactorPair(out, " KFalfa= ", RatedFactor(g, &GlobalData::KFalfa), 16,
-                    "KFbeta= ", RatedFactor(g, &GlobalData::KFbeta));
+    WriteLoadFactors(out, false);
     WriteFactorPair(out, " YDT= ", g.YDT, 19, "Ybeta= ", g.Ybeta);
     WriteFactorPair(out, " YF1= ", g.YF1, 19, "YF2= ", g.YF2);
     WriteFactorPair(out, " YS1= ", g.YS1, 19, "YS2= ", g.YS2);
@@ -566,9 +597,7 @@ void WriteContact(rt::TextFile& out) {
     out.WriteLn(Pair(" SigmaHP1stat= ", Fixed(g.SigmaHP1stat, 6, 1), 9, "SigmaHP2stat= ", Fixed(g.SigmaHP2stat, 6, 1)));
     out.WriteLn(Pair(" SigmaH1max= ", Fixed(g.SigmaH1max, 6, 1), 11, "SigmaH2max= ", Fixed(g.SigmaH2max, 6, 1)));
     WriteOtherFactorsHeading(out);
-    WriteFactorPair(out, " KH= ", g.KH, 20, "Kv= ", RatedFactor(g, &GlobalData::Kv));
-    WriteFactorPair(out, " KHalfa= ", RatedFactor(g, &GlobalData::KHalfa), 16,
-                    "KHbeta= ", RatedFactor(g, &GlobalData::KHbeta));
+    WriteLoadFactors(out, true);
     out.WriteLn(" KA= " + Fixed(g.KA, 5, 3));
     WriteFactorPair(out, " Zepsilon= ", g.Zepsilon, 14, "Zbeta= ", g.Zbeta);
     out.WriteLn(Pair(" ZE= ", Fixed(g.ZE, 5, 1), 20, "ZH= ", Fixed(g.ZH, 5, 3)));

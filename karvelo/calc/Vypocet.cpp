@@ -49,6 +49,13 @@ void ShowEquivalentFactor(double& factor, double equivalent, bool given) {
 }
 // One load and the approximate spectrum methodics use the single force for both gears.
 bool SingleLoadStresses() { return !RatedByEquivalentLoads(G); }
+// The load factor product a case's stress is rated with: its own case's of a spectrum by Miner or
+// Haibach, whose equivalent loads each have their own factors; else the one of the case.
+double CaseLoadFactor(RatedCase c, double one) {
+    const GlobalData& g = G;
+    if (!SpectrumByDamage(g)) return one;
+    return c == kCaseH1 || c == kCaseH2 ? g.CaseFactorsEkv[c].KH : g.CaseFactorsEkv[c].KF;
+}
 
 // "Stop" of the body and rim checks: the message, then the dimensions window.
 void StopForDimensions(const char* message) {
@@ -104,10 +111,14 @@ bool SpectrumResultsFinite() {
         {"The cycle number NH1ekv", g.NH1ekv},
         {"The cycle number NF2ekv", g.NF2ekv},
         {"The cycle number NH2ekv", g.NH2ekv},
-        {"The equivalent load factor KHekv", g.KHekv},
-        {"The equivalent load factor KFekv", g.KFekv},
-        {"The load factor KHPerm", g.KHPerm},
-        {"The load factor KFPerm", g.KFPerm},
+        {"The equivalent load factor KFekv", g.CaseFactorsEkv[kCaseF1].KF},
+        {"The equivalent load factor KHekv", g.CaseFactorsEkv[kCaseH1].KH},
+        {"The equivalent load factor KFekv", g.CaseFactorsEkv[kCaseF2].KF},
+        {"The equivalent load factor KHekv", g.CaseFactorsEkv[kCaseH2].KH},
+        {"The load factor KFPerm", g.CaseFactorsPerm[kCaseF1].KF},
+        {"The load factor KHPerm", g.CaseFactorsPerm[kCaseH1].KH},
+        {"The load factor KFPerm", g.CaseFactorsPerm[kCaseF2].KF},
+        {"The load factor KHPerm", g.CaseFactorsPerm[kCaseH2].KH},
         {"The equivalent force FtFe1", g.FtFe1},
         {"The equivalent force FtHe1", g.FtHe1},
         {"The equivalent force FtFe2", g.FtFe2},
@@ -294,11 +305,26 @@ std::vector<NamedResult> ShownResults() {
             list.Add("The dynamic factor Kv" + level, g.KvLevel[i]);
             list.Add("The face load factor KFbeta" + level, g.KFbetaLevel[i]);
         }
-        list.Add("The equivalent face load factor KHbeta", g.KHbetaEkv);
-        list.Add("The equivalent transverse load factor KHalfa", g.KHalfaEkv);
-        list.Add("The equivalent transverse load factor KFalfa", g.KFalfaEkv);
-        list.Add("The equivalent dynamic factor Kv", g.KvEkv);
-        list.Add("The equivalent face load factor KFbeta", g.KFbetaEkv);
+        if (!spectrumByDamage) {
+            list.Add("The equivalent face load factor KHbeta", g.KHbetaEkv);
+            list.Add("The equivalent transverse load factor KHalfa", g.KHalfaEkv);
+            list.Add("The equivalent transverse load factor KFalfa", g.KFalfaEkv);
+            list.Add("The equivalent dynamic factor Kv", g.KvEkv);
+            list.Add("The equivalent face load factor KFbeta", g.KFbetaEkv);
+        }
+        // Each equivalent load with the factors of its own case.
+        for (int c = 0; spectrumByDamage && c < kRatedCases; ++c) {
+            const TLoadFactors& f = g.CaseFactorsEkv[c];
+            const std::string of = std::string(" of ") + kRatedCaseNames[c];
+            if (c == kCaseH1 || c == kCaseH2) {
+                list.Add("The equivalent face load factor KHbeta" + of, f.KHbeta);
+                list.Add("The equivalent transverse load factor KHalfa" + of, f.KHalfa);
+            } else {
+                list.Add("The equivalent transverse load factor KFalfa" + of, f.KFalfa);
+                list.Add("The equivalent face load factor KFbeta" + of, f.KFbeta);
+            }
+            list.Add("The equivalent dynamic factor Kv" + of, f.Kv);
+        }
     }
     // The data file stores the equivalent loads and stresses.
     if (g.LoadInputMethod > kOneLevelLoading) {
@@ -391,8 +417,8 @@ void ComputeContactStress() {
         g.SigmaH01 = nominal(g.FtHe1Used);
         g.SigmaH02 = nominal(g.FtHe2Used);
     }
-    g.SigmaH1 = std::sqrt(g.KH) * g.ZB * g.SigmaH01;
-    g.SigmaH2 = std::sqrt(g.KH) * g.ZD * g.SigmaH02;
+    g.SigmaH1 = std::sqrt(CaseLoadFactor(kCaseH1, g.KH)) * g.ZB * g.SigmaH01;
+    g.SigmaH2 = std::sqrt(CaseLoadFactor(kCaseH2, g.KH)) * g.ZD * g.SigmaH02;
     ComputePermissibleContactStress();
     if (g.LoadInputMethod != kMultilevelLoading) StoreSingleContactLevel();
     DetectStaticOverloads();
@@ -400,6 +426,7 @@ void ComputeContactStress() {
     g.SH2 = SafetyFactor(g.SigmaHP2, g.SigmaH2);
     NoFailureWithoutEquivalentLoad(g.FtHe1Used, g.SH1);
     NoFailureWithoutEquivalentLoad(g.FtHe2Used, g.SH2);
+    if (const int c = ShownCase(g, true); c >= 0) g.KH = g.CaseFactorsEkv[c].KH;
 }
 
 void ComputeBendingStress() {
@@ -435,8 +462,8 @@ void ComputeBendingStress() {
     const double F2 = SingleLoadStresses() ? g.FtF : g.FtFe2Used;
     g.SigmaF01 = F1 / (g.bF1 * g.mn) * g.YF1 * g.YSg1 * g.Ybeta * g.YB1 * g.YDT;
     g.SigmaF02 = F2 / (g.bF2 * g.mn) * g.YF2 * g.YSg2 * g.Ybeta * g.YB2 * g.YDT;
-    g.SigmaF1 = g.SigmaF01 * g.KF;
-    g.SigmaF2 = g.SigmaF02 * g.KF;
+    g.SigmaF1 = g.SigmaF01 * CaseLoadFactor(kCaseF1, g.KF);
+    g.SigmaF2 = g.SigmaF02 * CaseLoadFactor(kCaseF2, g.KF);
     ComputePermissibleBendingStress();
     if (g.LoadInputMethod != kMultilevelLoading) StoreSingleBendingLevel();
     DetectStaticOverloads();
@@ -444,6 +471,7 @@ void ComputeBendingStress() {
     g.SF2 = SafetyFactor(g.SigmaFP2, g.SigmaF2);
     NoFailureWithoutEquivalentLoad(g.FtFe1Used, g.SF1);
     NoFailureWithoutEquivalentLoad(g.FtFe2Used, g.SF2);
+    if (const int c = ShownCase(g, false); c >= 0) g.KF = g.CaseFactorsEkv[c].KF;
 }
 
 void CheckRootAndRimValidity() {

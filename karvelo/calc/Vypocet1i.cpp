@@ -59,7 +59,9 @@ void ComputeKHbetaLevel(int Level) {
     }
     if (!CheckCommonFaceWidth()) return;
     DeterminePinionOffsetConstant();
-    g.KHbetaLevel[Level] = ComputeKHbetaForLoad(g.FtLevel[Level], Level);
+    // The mean load of the level, as the one load's Ft KA Kv with the actual loads of a spectrum
+    // (KA 1): the level's own Kv, computed or given before.
+    g.KHbetaLevel[Level] = ComputeKHbetaForLoad(g.FtLevel[Level] * g.KvLevel[Level], Level);
     StopUnlessFinite(g.KHbetaLevel[Level], "The face load factor KHbeta");
     ComputeKFbetaLevels();
 }

@@ -8,8 +8,8 @@ namespace karvelo {
 
 // Effective face widths, NF and KFbetaLevel[1..LevelCount] = KHbetaLevel^NF (unless KFbetaDirect).
 void ComputeKFbetaLevels();
-// KHbetaLevel[Level] by method C for the level force (the dynamic factor is not recomputed), then
-// the whole KFbeta column.  With KHbeta entered only the KFbeta column is refreshed.
+// KHbetaLevel[Level] by method C at the level's mean load FtLevel KvLevel (its Kv as it stands,
+// not recomputed), then the whole KFbeta column.  With KHbeta entered only the KFbeta column is refreshed.
 void ComputeKHbetaLevel(int Level);
 // KvLevel[Level] by method C at the level's speed and force, with the pair's contact ratios.
 void ComputeKvMethodCLevel(int Level);

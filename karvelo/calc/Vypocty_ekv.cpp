@@ -182,86 +182,77 @@ double StressForDamage(const SnCurve& curve, Extended cycles, bool haibach) {
 
 // ---- Load factors at the equivalent and permissible loads
 
-// Where a factor routine puts its results: the equivalent or the permissible set.
-struct FactorSet {
-    double& Kv;
-    double& KHbeta;
-    double& KFbeta;
-    double& KHalfa;
-    double& KFalfa;
-    double& KH;
-    double& KF;
+// The level columns in ascending order, like the level stresses.
+struct AscendingLevels {
+    TLevelArray load, Kv, KHbeta, KHalfa, KFbeta, KFalfa;
 };
 
-FactorSet EquivalentFactors() {
-    GlobalData& g = G;
-    return {g.KvEkv, g.KHbetaEkv, g.KFbetaEkv, g.KHalfaEkv, g.KFalfaEkv, g.KHekv, g.KFekv};
+// The factors of level i (ascending order), with their products.
+TLoadFactors FactorsOfLevel(const AscendingLevels& l, int i) {
+    const double kv = l.Kv[i];
+    return {kv,
+            l.KHbeta[i],
+            l.KHalfa[i],
+            l.KFbeta[i],
+            l.KFalfa[i],
+            kv * l.KHbeta[i] * l.KHalfa[i],
+            kv * l.KFbeta[i] * l.KFalfa[i]};
 }
 
-FactorSet PermissibleFactors() {
-    GlobalData& g = G;
-    return {g.KvPerm, g.KHbetaPerm, g.KFbetaPerm, g.KHalfaPerm, g.KFalfaPerm, g.KHPerm, g.KFPerm};
+// The factors the fraction t of the way from those of a to those of b, each geometrically: their
+// products run from a's to b's as a's times (b's / a's)^t.
+TLoadFactors FactorsBetween(const TLoadFactors& a, const TLoadFactors& b, double t) {
+    const auto at = [t](double x, double y) { return std::pow(x, 1 - t) * std::pow(y, t); };
+    const double kv = at(a.Kv, b.Kv), Hb = at(a.KHbeta, b.KHbeta), Ha = at(a.KHalfa, b.KHalfa);
+    const double Fb = at(a.KFbeta, b.KFbeta), Fa = at(a.KFalfa, b.KFalfa);
+    return {kv, Hb, Ha, Fb, Fa, kv * Hb * Ha, kv * Fb * Fa};
 }
 
-// The factors of one case: Kv, the transverse and the face load factor (bending or contact).
-struct CaseFactors {
-    double kv, alfa, beta;
-};
-
-// The case's per-level factors (ascending order, like its level stresses S) at the stress s:
-// linear in the stress between the levels of the next lower and the next higher stress, those of
-// the least or most stressed level outside.  A level's own speed and factors can put a smaller
-// load above a larger one in stress, so the levels are taken in the order of their stresses.
-CaseFactors InterpolateLevelFactors(const TLevelArray& S, double s, bool contact) {
-    const GlobalData& g = G;
-    const int n = g.LevelCount;
-    const TLevelArray& alfa = contact ? g.KHalfaLevel : g.KFalfaLevel;
-    const TLevelArray& beta = contact ? g.KHbetaLevel : g.KFbetaLevel;
-    auto at = [&](int k) { return CaseFactors{g.KvLevel[k], alfa[k], beta[k]}; };
+// The factors of a case's load of stress s among the levels, ascending in their stresses S (a
+// level's own speed and factors can put a smaller load above a larger one in stress): outside the
+// level stresses those of the least or most stressed level.  Within them, between the levels lo
+// and hi of the next lower and the next higher stress: with P = F K the load the stress gives at
+// a factor product of 1, the load F runs linearly with P from F[lo] to F[hi] (so it lies between
+// theirs and moves with the stress), and each factor geometrically between theirs as far as the
+// product K = P / F takes theirs.
+TLoadFactors FactorsAtStress(const AscendingLevels& l, const TLevelArray& S, double s, bool wheel, bool contact) {
+    const int n = G.LevelCount;
     std::array<int, kMaxLevels> order{};
     std::iota(order.begin(), order.begin() + n, 1);
     std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) { return S[a] < S[b]; });
     const int lowest = order[0], highest = order[n - 1];
-    if (s <= S[lowest]) return at(lowest);
-    if (S[highest] <= s) return at(highest);
+    if (s <= S[lowest]) return FactorsOfLevel(l, lowest);
+    if (S[highest] <= s) return FactorsOfLevel(l, highest);
     int k = 1;
     while (k < n - 1 && S[order[k]] < s) ++k;  // S[lo] < s <= S[hi]
     const int lo = order[k - 1], hi = order[k];
-    const double t = (s - S[lo]) / (S[hi] - S[lo]);
-    auto line = [t](double a, double b) { return a + (b - a) * t; };
-    return {line(g.KvLevel[lo], g.KvLevel[hi]), line(alfa[lo], alfa[hi]), line(beta[lo], beta[hi])};
+    const auto P = [&](double stress) { return ForceFromStress(wheel, contact, stress, 1); };
+    const double Plo = P(S[lo]), Phi = P(S[hi]), Ps = P(s);
+    const double u = Phi > Plo ? std::clamp((Ps - Plo) / (Phi - Plo), 0.0, 1.0) : 1.0;
+    const double F = l.load[lo] + (l.load[hi] - l.load[lo]) * u;
+    const TLoadFactors a = FactorsOfLevel(l, lo), b = FactorsOfLevel(l, hi);
+    const double Ka = contact ? a.KH : a.KF, Kb = contact ? b.KH : b.KF, ratio = std::log(Kb / Ka);
+    const double t = std::fabs(ratio) > 1e-12 ? std::clamp(std::log(Ps / F / Ka) / ratio, 0.0, 1.0) : u;
+    return FactorsBetween(a, b, t);
 }
 
-double Larger(double a, double b) { return b > a ? b : a; }
-
-// The set from the factors of the cases F1, F2 (bending) and H1, H2 (contact).
-void CombineFactors(const FactorSet& out, const CaseFactors& f1, const CaseFactors& f2, const CaseFactors& h1,
-                    const CaseFactors& h2) {
-    out.Kv = Larger(Larger(Larger(f1.kv, f2.kv), h1.kv), h2.kv);
-    out.KFalfa = Larger(f1.alfa, f2.alfa);
-    out.KFbeta = Larger(f1.beta, f2.beta);
-    out.KHalfa = Larger(h1.alfa, h2.alfa);
-    out.KHbeta = Larger(h1.beta, h2.beta);
-    out.KH = out.Kv * out.KHbeta * out.KHalfa;
-    out.KF = out.Kv * out.KFbeta * out.KFalfa;
-}
-
-// The per-level factors at the four target stresses (F1, F2, H1, H2).
-void FactorsFromLevels(const double (&target)[4], const FactorSet& out) {
+// Each case's factors at its target stress among its own level stresses: every factor of its load
+// (bending and contact), so that the load carries one set whichever it is rated for.
+void FactorsFromLevels(const double (&target)[kRatedCases], std::array<TLoadFactors, kRatedCases>& out) {
     GlobalData& g = G;
     const int n = g.LevelCount;
     ComputeKFbetaLevels();
-    TLevelArray* columns[5] = {&g.KHbetaLevel, &g.KFbetaLevel, &g.KHalfaLevel, &g.KFalfaLevel, &g.KvLevel};
-    TLevelArray saved[5];
-    for (int c = 0; c < 5; ++c) {
-        saved[c] = *columns[c];
-        Reverse(*columns[c], n);  // ascending, like the level stresses
+    AscendingLevels l{};
+    for (int i = 1; i <= n; ++i) {
+        const int j = n - i + 1;
+        l.load[i] = g.LoadAsForce ? g.SpectrumY[j] : g.SpectrumY[j] * 2000 / g.d1;
+        l.Kv[i] = g.KvLevel[j], l.KHbeta[i] = g.KHbetaLevel[j], l.KHalfa[i] = g.KHalfaLevel[j];
+        l.KFbeta[i] = g.KFbetaLevel[j], l.KFalfa[i] = g.KFalfaLevel[j];
     }
-    CombineFactors(out, InterpolateLevelFactors(g.SigmaF1Level, target[0], false),
-                   InterpolateLevelFactors(g.SigmaF2Level, target[1], false),
-                   InterpolateLevelFactors(g.SigmaH1Level, target[2], true),
-                   InterpolateLevelFactors(g.SigmaH2Level, target[3], true));
-    for (int c = 0; c < 5; ++c) *columns[c] = saved[c];
+    const TLevelArray* stresses[kRatedCases] = {&g.SigmaF1Level, &g.SigmaH1Level, &g.SigmaF2Level, &g.SigmaH2Level};
+    for (int c = 0; c < kRatedCases; ++c)
+        out[c] =
+            FactorsAtStress(l, *stresses[c], target[c], c == kCaseF2 || c == kCaseH2, c == kCaseH1 || c == kCaseH2);
 }
 
 }  // namespace
@@ -577,12 +568,13 @@ void ComputeLevelStressesForCase() {
 
 namespace {
 
-// The working forces at the stresses of pinion and wheel bending (F) and contact (H).
-void SetWorkingForces(double F1, double F2, double H1, double H2, double KF, double KH) {
-    forces.ForceF1 = ForceFromStress(false, false, F1, KF);
-    forces.ForceF2 = ForceFromStress(true, false, F2, KF);
-    forces.ForceH1 = ForceFromStress(false, true, H1, KH);
-    forces.ForceH2 = ForceFromStress(true, true, H2, KH);
+// The working forces at the stresses of pinion and wheel bending (F) and contact (H), each at its
+// own case's factors.
+void SetWorkingForces(double F1, double F2, double H1, double H2, const std::array<TLoadFactors, kRatedCases>& K) {
+    forces.ForceF1 = ForceFromStress(false, false, F1, K[kCaseF1].KF);
+    forces.ForceF2 = ForceFromStress(true, false, F2, K[kCaseF2].KF);
+    forces.ForceH1 = ForceFromStress(false, true, H1, K[kCaseH1].KH);
+    forces.ForceH2 = ForceFromStress(true, true, H2, K[kCaseH2].KH);
 }
 
 // Result forces of the four cases and their torques on the pinion.
@@ -607,24 +599,32 @@ void StoreWorkingForces(const ForceResults& r, bool withTorques) {
 
 void ComputeForcesFromEquivalentStresses() {
     const GlobalData& g = G;
-    SetWorkingForces(g.SigmaF1ekv, g.SigmaF2ekv, g.SigmaH1ekv, g.SigmaH2ekv, g.KFekv, g.KHekv);
+    SetWorkingForces(g.SigmaF1ekv, g.SigmaF2ekv, g.SigmaH1ekv, g.SigmaH2ekv, g.CaseFactorsEkv);
 }
 
 void ComputeForcesFromReferenceStresses() {
     const GlobalData& g = G;
-    SetWorkingForces(g.Sigmafpb1ref, g.Sigmafpb2ref, g.SigmaHP1ref, g.SigmaHP2ref, g.KFPerm, g.KHPerm);
+    SetWorkingForces(g.Sigmafpb1ref, g.Sigmafpb2ref, g.SigmaHP1ref, g.SigmaHP2ref, g.CaseFactorsPerm);
 }
 
 void ComputeEquivalentLoadFactors() {
-    const GlobalData& g = G;
+    GlobalData& g = G;
     if (!CheckLevelCount()) return;
-    FactorsFromLevels({g.SigmaF1ekv, g.SigmaF2ekv, g.SigmaH1ekv, g.SigmaH2ekv}, EquivalentFactors());
+    FactorsFromLevels({g.SigmaF1ekv, g.SigmaH1ekv, g.SigmaF2ekv, g.SigmaH2ekv}, g.CaseFactorsEkv);
 }
 
 void ComputePermissibleLoadFactors() {
-    const GlobalData& g = G;
+    GlobalData& g = G;
     if (!CheckLevelCount()) return;
-    FactorsFromLevels({g.Sigmafpb1ref, g.Sigmafpb2ref, g.SigmaHP1ref, g.SigmaHP2ref}, PermissibleFactors());
+    FactorsFromLevels({g.Sigmafpb1ref, g.SigmaHP1ref, g.Sigmafpb2ref, g.SigmaHP2ref}, g.CaseFactorsPerm);
+}
+
+void TakeLargestLoadFactors() {
+    GlobalData& g = G;
+    const double loads[kRatedCases] = {g.FtFe1, g.FtHe1, g.FtFe2, g.FtHe2};
+    const TLoadFactors& f = g.CaseFactorsEkv[std::max_element(loads, loads + kRatedCases) - loads];
+    g.KvEkv = f.Kv, g.KHbetaEkv = f.KHbeta, g.KHalfaEkv = f.KHalfa, g.KFbetaEkv = f.KFbeta, g.KFalfaEkv = f.KFalfa;
+    g.KHekv = f.KH, g.KFekv = f.KF;
 }
 
 void ComputeEquivalentLoads() {
@@ -670,11 +670,13 @@ void ComputeEquivalentLoads() {
     ConvertCyclesWheelToPinion();
 
     // The factors of the levels, typed or computed at each level's own load and speed, interpolated
-    // at the equivalent stresses: the load of a stress within the level stresses lies between the
-    // levels' loads, with factors between theirs.
+    // at each case's equivalent stress among its level stresses: each load gives its case's stress
+    // at its own factors, and one of a stress within the level stresses lies between the levels'
+    // loads, with factors between theirs.
     ComputeEquivalentLoadFactors();
     ComputeForcesFromEquivalentStresses();
     StoreWorkingForces({g.FtFe1, g.FtFe2, g.FtHe1, g.FtHe2, g.TFe1, g.TFe2, g.THe1, g.THe2}, true);
+    TakeLargestLoadFactors();
 
     ComputePermissibleLoadFactors();
     ComputeForcesFromReferenceStresses();

@@ -84,7 +84,8 @@ double ForceFromStress(bool wheel, bool contact, double stress, double loadFacto
 // CyclesLevel := the nominal stress of every level of the case in StressCase (with the level's
 // factor product SpectrumCol3 or SpectrumCol1, without KA), ascending.
 void ComputeLevelStressesForCase();
-// Working forces from SigmaF1ekv .. with KFekv, KHekv; from Sigmafpb1ref .. with KFPerm, KHPerm.
+// Working forces from SigmaF1ekv .. with CaseFactorsEkv; from Sigmafpb1ref .. with CaseFactorsPerm,
+// each case's force at its own case's product.
 void ComputeForcesFromEquivalentStresses();
 void ComputeForcesFromReferenceStresses();
 // The working forces of the four cases [N], the result of the two routines above.
@@ -93,10 +94,12 @@ struct WorkingForces {
     double Sum() const { return ForceF1 + ForceF2 + ForceH1 + ForceH2; }
 };
 const WorkingForces& CurrentWorkingForces();
-// KvEkv .. KFekv (KvPerm .. KFPerm): the per-level factors, typed or computed, interpolated at the
-// equivalent (reference permissible) stresses of the four cases, the larger of the cases taken.
+// CaseFactorsEkv (CaseFactorsPerm): the per-level factors, typed or computed, interpolated at each
+// case's equivalent (reference permissible) stress among its own level stresses.
 void ComputeEquivalentLoadFactors();
 void ComputePermissibleLoadFactors();
+// KvEkv .. KFekv: the set of the largest equivalent load, the one load that one level takes of them.
+void TakeLargestLoadFactors();
 // The four cases by kMethodicsMiner or kMethodicsHaibach: level stresses, equivalent stresses,
 // equivalent factors, forces and torques, permissible factors, forces and torques.
 void ComputeEquivalentLoads();

@@ -13,10 +13,7 @@ namespace karvelo {
 
 TKHbeta_F* KHbeta_F = nullptr;
 
-void ResetKHbetaToOne() {
-    G.KHbetaPerm = 1;
-    G.KHbetaEkv = 1;
-}
+void ResetKHbetaToOne() { G.KHbetaEkv = 1; }
 
 void SetKHbetaForAllLevels(double value) {
     for (int j = 1; j <= kMaxLevels; ++j) G.KHbetaLevel[j] = value;

@@ -66,7 +66,7 @@ private:
     bool showingWay_ = false;  // a way's own window is open (or has just closed)
 };
 
-// KHbetaPerm := 1, KHbetaEkv := 1.
+// KHbetaEkv := 1.
 void ResetKHbetaToOne();
 // KHbeta given directly: the value of every spectrum level and the equivalent KHbeta.
 void SetKHbetaForAllLevels(double value);

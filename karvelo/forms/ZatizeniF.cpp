@@ -388,7 +388,7 @@ unsigned long TZatizeni_F::HelpContext() const {
 
 // Every switch of the load mode goes through SwitchLoadMode.  What one level takes when it is
 // chosen is decided in EnterOneLevel alone, by the first rule that applies:
-// 1. the largest equivalent load and the equivalent factors, with KA 1, where the equivalent loads
+// 1. the largest equivalent load at its own factors, with KA 1, where the equivalent loads
 //    of a spectrum by Miner or Haibach, or those given, stand for the case as it is
 //    (EquivalentLoadsStand: calculated, loaded or typed for the inputs as they now are);
 // 2. an approximate spectrum keeps its nominal load, the input it shares with one level: with its

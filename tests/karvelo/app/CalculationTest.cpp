@@ -155,7 +155,7 @@ TEST_F(SpectrumCalculation, MinerShowsTheEquivalentLoadResultsAndTheLargestLevel
     ASSERT_TRUE(G.ResumeCalculation);
     EXPECT_EQ(G.LoadInputMethod, kMultilevelLoading);
     EXPECT_EQ(Form1->ResultLabel("Label3")->Caption(), "F1ekv");
-    EXPECT_EQ(Form1->ResultLabel("Label147")->Caption(), "H    ekv");
+    EXPECT_EQ(Form1->ResultLabel("Label147")->Caption(), G.SH2 < G.SH1 ? "H    2ekv" : "H    1ekv");
     EXPECT_DOUBLE_EQ(G.SigmaF1max, G.SigmaF1Level[G.LevelCount]);
     EXPECT_EQ(Form1->ResultLabel("Label269")->Caption(), rt::Str(G.SigmaF1Level[G.LevelCount], 6, 1));
     EXPECT_TRUE(std::isfinite(G.SigmaH1) && G.SigmaH1 > 0);

@@ -151,16 +151,16 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
     };
     const Row rows[] = {
         // the equivalent loads stand: the largest, with the equivalent factors
-        {"spectrum", {"1"}, "51021.0", "spectrum", {"1"}},
-        {"spectrum", {"3", "1"}, "51021.0", "spectrum", {"1"}},
-        {"spectrum", {"3", "2", "1"}, "51021.0", "spectrum", {"1"}},
-        {"spectrum", {"calc", "1"}, "51021.0", "spectrum", {"1"}},
-        {"spectrum", {"1", "2", "esc", "1"}, "51021.0", "spectrum", {"1"}},  // Esc changed nothing
-        {"uncalculated", {"1"}, "51021.0", "spectrum", {"1"}},               // the file's equivalents are its own
+        {"spectrum", {"1"}, "51812.4", "spectrum", {"1"}},
+        {"spectrum", {"3", "1"}, "51812.4", "spectrum", {"1"}},
+        {"spectrum", {"3", "2", "1"}, "51812.4", "spectrum", {"1"}},
+        {"spectrum", {"calc", "1"}, "51812.4", "spectrum", {"1"}},
+        {"spectrum", {"1", "2", "esc", "1"}, "51812.4", "spectrum", {"1"}},  // Esc changed nothing
+        {"uncalculated", {"1"}, "51812.4", "spectrum", {"1"}},               // the file's equivalents are its own
         {"uncalculated", {"3", "T", "1"}, "", "spectrum", {"T", "1"}},
         {"direct", {"2", "1"}, "", "direct", {"1"}},
         // the case's own one-level load, KA and factors
-        {"spectrum", {"1", "|", "2", "esc", "3", "1"}, "51021.0", "spectrum", {"1"}},
+        {"spectrum", {"1", "|", "2", "esc", "3", "1"}, "51812.4", "spectrum", {"1"}},
         {"one", {"F", "3", "T", "1"}, "40953.0", "one", {}},
         {"one", {"3", "2", "1"}, "40953.0", "one", {}},
         {"one", {"3", "hours", "1"}, "40953.0", "one", {}},

@@ -104,11 +104,14 @@ TEST_F(ResultsDisplay, EquivalentLoadsSwitchTheSubscriptsAndJudgeByTheLastLevel)
         Form1->ShowResults();
         EXPECT_EQ(Text("Label3"), "F1ekv");
         EXPECT_EQ(Text("Label27"), "FP1ekv");
-        EXPECT_EQ(Text("Label121"), "Fekv");
-        EXPECT_EQ(Text("Label129"), "F    ekv");
-        EXPECT_EQ(Text("Label133"), "F   ekv");
-        EXPECT_EQ(Text("Label125"), "V ekv");
-        EXPECT_EQ(Text("Label151"), "H   ekv");
+        // A spectrum's factors are those of the panel's case of the smaller safety factor, named.
+        const bool own = method == kMultilevelLoading;
+        EXPECT_EQ(Text("Label121"), own ? "F2ekv" : "Fekv");
+        EXPECT_EQ(Text("Label129"), own ? "F    2ekv" : "F    ekv");
+        EXPECT_EQ(Text("Label133"), own ? "F   2ekv" : "F   ekv");
+        EXPECT_EQ(Text("Label125"), own ? "V F2ekv" : "V ekv");
+        EXPECT_EQ(Text("Label139"), own ? "H2ekv" : "H ekv");
+        EXPECT_EQ(Text("Label151"), own ? "H   2ekv" : "H   ekv");
         EXPECT_EQ(Text("Label89"), "----");
         EXPECT_EQ(Text("Label101"), "1.200");
     }

@@ -327,6 +327,19 @@ TEST_F(DriverTest, EnteredAndEquivalentFactorsAreNotRecomputed) {
     EXPECT_EQ(G.Kv, 1.2);
     EXPECT_EQ(G.KHalfa, 1.05);
     EXPECT_NEAR(G.KH, 1.2 * 1.05, 1e-15);
+
+    // Nor is KHbeta by method C computed for them: no range check of the helix deviations it alone
+    // takes (a face width below ISO 1328's), no component deflection of a load they do not rate.
+    G.KHbetaMethod = "ISO_C";
+    G.KHbetaCalcVariant = "c";
+    G.KHbetaDirect = G.fshDirect = false;
+    G.fsh = 7;
+    G.b1 = G.b2 = 3.5;
+    notices.Clear();
+    RunCalculation();
+    EXPECT_TRUE(G.ResumeCalculation);
+    for (const std::string& text : notices.Texts()) EXPECT_EQ(text.find("fHbeta"), std::string::npos) << text;
+    EXPECT_EQ(G.fsh, 7);
 }
 
 // Equivalent loads given with KHbeta given rate the root with the KFbeta that KHbeta gives, as one

@@ -31,53 +31,48 @@ protected:
     }
 };
 
-TEST_F(EquivalentLoadsTest, GivenFactorsAreInterpolatedAtTheEquivalentStresses) {
-    G.LevelCount = 3;
-    G.KFbetaDirect = true;  // keep the entered KFbeta column
-    G.b1 = G.b2 = 60;
-    G.mn = 4;
-    Column(G.KvLevel, {1.3, 1.2, 1.1});
-    Column(G.KFalfaLevel, {1.0, 1.4, 1.0});
-    Column(G.KFbetaLevel, {1.05, 1.05, 1.05});
-    Column(G.KHalfaLevel, {1.0, 1.0, 1.2});
-    Column(G.KHbetaLevel, {1.6, 1.3, 1.0});
-    Column(G.SigmaF1Level, {100, 200, 300});  // ascending
-    Column(G.SigmaF2Level, {100, 200, 300});
-    Column(G.SigmaH1Level, {1000, 1100, 1200});
-    Column(G.SigmaH2Level, {1000, 1100, 1200});
-    const GlobalData before = G;
-    G.SigmaF1ekv = 250;   // halfway between the middle and the largest load
-    G.SigmaF2ekv = 50;    // below the smallest level: its factors
-    G.SigmaH1ekv = 1025;  // a quarter from the smallest to the middle level
-    G.SigmaH2ekv = 1200;  // at the largest level: its factors
+// Between the levels of the next lower and higher stress a case's load runs linearly with the load
+// its stress gives at the factors 1, its factors geometrically to give it the stress; outside the
+// level stresses it has the factors of the least or most stressed level.
+TEST_F(EquivalentLoadsTest, EachLoadGivesItsStressAtItsOwnFactors) {
+    DefaultSpectrum(kMethodicsMiner);
+    ComputeEquivalentLoads();  // the pair's Y and Z factors
+    G.LevelCount = 2;
+    G.LoadAsForce = true;
+    G.KFbetaDirect = true;
+    G.SpectrumY[1] = 20000, G.SpectrumY[2] = 10000;  // entry order, the largest first
+    Column(G.KvLevel, {1.2, 1.0});
+    for (TLevelArray* k : {&G.KHbetaLevel, &G.KHalfaLevel, &G.KFbetaLevel, &G.KFalfaLevel}) Column(*k, {1, 1});
+    // Level stresses ascending: loads 10000 and 20000 N at Kv 1.0 and 1.2.
+    const auto stress = [](RatedCase c, double load) {
+        return LevelStress(c == kCaseF2 || c == kCaseH2, c == kCaseH1 || c == kCaseH2, load, 1);
+    };
+    for (auto [c, levels] : {std::pair{kCaseF1, &G.SigmaF1Level}, std::pair{kCaseH1, &G.SigmaH1Level},
+                             std::pair{kCaseF2, &G.SigmaF2Level}, std::pair{kCaseH2, &G.SigmaH2Level}})
+        Column(*levels, {stress(c, 10000), stress(c, 24000)});
+    G.SigmaF1ekv = stress(kCaseF1, 17000);  // between the levels
+    G.SigmaH1ekv = stress(kCaseH1, 17000);
+    G.SigmaF2ekv = stress(kCaseF2, 5000);   // below them: the lighter level's factors
+    G.SigmaH2ekv = stress(kCaseH2, 30000);  // above them: the heavier level's
     ComputeEquivalentLoadFactors();
-    // By hand, linear in the stress.
-    EXPECT_NEAR(G.KvEkv, 1.3, 1e-12);      // the largest of 1.25, 1.1, 1.125, 1.3
-    EXPECT_NEAR(G.KFalfaEkv, 1.2, 1e-12);  // F1: 1.4 + (1.0 - 1.4) 0.5
-    EXPECT_NEAR(G.KFbetaEkv, 1.05, 1e-12);
-    EXPECT_NEAR(G.KHalfaEkv, 1.15, 1e-12);  // H1: 1.2 + (1.0 - 1.2) 0.25
-    EXPECT_NEAR(G.KHbetaEkv, 1.6, 1e-12);   // H2 at the largest load
-    EXPECT_NEAR(G.KHekv, 1.3 * 1.6 * 1.15, 1e-12);
-    EXPECT_NEAR(G.KFekv, 1.3 * 1.05 * 1.2, 1e-12);
-    // The columns are in entry order again.
-    EXPECT_EQ(G.KvLevel, before.KvLevel);
-    EXPECT_EQ(G.KHbetaLevel, before.KHbetaLevel);
-    EXPECT_EQ(G.KFalfaLevel, before.KFalfaLevel);
+    ComputeForcesFromEquivalentStresses();
+    // By hand: 17000 N at the factors 1 lies halfway from 10000 to 24000, the load halfway from
+    // 10000 to 20000 N.
+    const double kv = 17000.0 / 15000;
+    const WorkingForces& F = CurrentWorkingForces();
+    EXPECT_NEAR(G.CaseFactorsEkv[kCaseF1].KF, kv, 1e-12);
+    EXPECT_NEAR(F.ForceF1, 17000 / kv, 1e-6);
+    EXPECT_NEAR(G.CaseFactorsEkv[kCaseH1].KH, kv, 1e-12);
+    EXPECT_NEAR(F.ForceH1, 17000 / kv, 1e-6);
+    EXPECT_EQ(G.CaseFactorsEkv[kCaseF2].Kv, 1.0);
+    EXPECT_NEAR(F.ForceF2, 5000, 1e-6);
+    EXPECT_EQ(G.CaseFactorsEkv[kCaseH2].Kv, 1.2);
+    EXPECT_NEAR(F.ForceH2, 25000, 1e-6);
 
     // The permissible twin at the reference stresses.
-    G.Sigmafpb1ref = G.Sigmafpb2ref = 150;
-    G.SigmaHP1ref = G.SigmaHP2ref = 1150;
+    G.Sigmafpb1ref = G.SigmaF1ekv;
     ComputePermissibleLoadFactors();
-    EXPECT_NEAR(G.KvPerm, 1.25, 1e-12);  // contact: halfway between 1.2 and 1.3
-    EXPECT_NEAR(G.KFalfaPerm, 1.2, 1e-12);
-    EXPECT_NEAR(G.KHbetaPerm, 1.45, 1e-12);
-    EXPECT_NEAR(G.KHPerm, 1.25 * 1.45 * 1.0, 1e-12);
-
-    // One level: its own factors whatever the stress.
-    G.LevelCount = 1;
-    G.SigmaF1Level[1] = 300;
-    ComputeEquivalentLoadFactors();
-    EXPECT_EQ(G.KvEkv, 1.3);
+    EXPECT_NEAR(G.CaseFactorsPerm[kCaseF1].KF, kv, 1e-12);
 }
 
 TEST_F(EquivalentLoadsTest, UnitFactorsGiveForcesFromTheStressesAlone) {
@@ -86,9 +81,10 @@ TEST_F(EquivalentLoadsTest, UnitFactorsGiveForcesFromTheStressesAlone) {
         ASSERT_TRUE(G.SpectrumLevelsShown);  // default: entered per-level factors, all 1
         ComputeEquivalentLoads();
         EXPECT_TRUE(G.ResumeCalculation);
-        for (double k : {G.KvEkv, G.KHbetaEkv, G.KFbetaEkv, G.KHalfaEkv, G.KFalfaEkv, G.KHekv, G.KFekv, G.KvPerm,
-                         G.KHPerm, G.KFPerm})
+        for (double k : {G.KvEkv, G.KHbetaEkv, G.KFbetaEkv, G.KHalfaEkv, G.KFalfaEkv, G.KHekv, G.KFekv})
             EXPECT_EQ(k, 1) << methodics;
+        for (const auto* sets : {&G.CaseFactorsEkv, &G.CaseFactorsPerm})
+            for (const TLoadFactors& f : *sets) EXPECT_EQ(f, TLoadFactors{}) << methodics;
         // By hand from the stress formula: F = sigma bF mn / (YF YSg Ybeta YB YDT).
         EXPECT_NEAR(G.FtFe1, G.SigmaF1ekv * G.bF1 * G.mn / (G.YF1 * G.YSg1 * G.Ybeta * G.YB1 * G.YDT), 1e-9 * G.FtFe1);
         EXPECT_NEAR(G.TFe1, G.FtFe1 * G.d1 / 2000, 1e-9);

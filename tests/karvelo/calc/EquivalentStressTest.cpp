@@ -230,15 +230,13 @@ TEST_F(EquivalentStressTest, LevelStressesAndTheirForces) {
     G.SigmaF1ekv = 225;
     G.SigmaF2ekv = 10000.0 / 256 * 2 * 1.8;
     G.SigmaH1ekv = G.SigmaH2ekv = 0;
-    G.KFekv = 1.2;
-    G.KHekv = 1;
+    for (TLoadFactors& f : G.CaseFactorsEkv) f.KF = 1.2, f.KH = 1;
     ComputeForcesFromEquivalentStresses();
     EXPECT_NEAR(CurrentWorkingForces().ForceF1, 10000, 1e-9);
     EXPECT_NEAR(CurrentWorkingForces().ForceF2, 10000 / 1.2, 1e-9);
     EXPECT_EQ(CurrentWorkingForces().ForceH1, 0);
     G.SigmaHP1ref = LevelStress(true, true, 10000, 1.44);  // the wheel's at 10000 N with KH = 1.44
-    G.KHPerm = 1.44;
-    G.KFPerm = 1;
+    G.CaseFactorsPerm[kCaseH1].KH = 1.44;
     ComputeForcesFromReferenceStresses();
     EXPECT_NEAR(CurrentWorkingForces().ForceH1 * 1.1 * 1.1, 10000, 1e-8);
 }

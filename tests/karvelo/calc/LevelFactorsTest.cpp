@@ -36,13 +36,12 @@ TEST_F(LevelFactorsTest, LevelEqualToTheSingleLoadGetsItsFactors) {
     const double KvB = G.Kv;
     ComputeKvMethodC();
     const double KvC = G.Kv;
-    // The level's KHbeta has no dynamic factor in its load: compare with Kv entered as 1.
+    // The level's KHbeta is that of its mean load Ft Kv, as the one load's (Kv held at the level's).
     G.KvDirect = true;
-    G.Kv = 1;
+    G.Kv = KvB;
     ComputeKHbeta();
     const double KHbeta = G.KHbeta;
     G.KvDirect = false;
-    G.Kv = KvB;
     ComputeKHalpha();
     const double KHalfa = G.KHalfa, KFalfa = G.KFalfa;
 

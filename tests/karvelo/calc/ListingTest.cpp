@@ -162,8 +162,15 @@ void ListingTest::SpectrumCase() {
     g.KFalfaEkv = 1.1;
     g.KvEkv = 1.0567;
     g.KFbetaEkv = 1.0987;
-    g.KH = g.KHbetaEkv * g.KHalfaEkv * g.KvEkv;
-    g.KF = g.KFbetaEkv * g.KFalfaEkv * g.KvEkv;
+    // Each case's equivalent load at its own factors; the panels show F1 and H1, of the smaller
+    // safety factors.
+    for (int c = 0; c < kRatedCases; ++c) {
+        TLoadFactors& f = g.CaseFactorsEkv[c];
+        f = {1.0567 - 0.01 * c, 1.1234 - 0.02 * c, 1.1, 1.0987 - 0.03 * c, 1.1, 0, 0};
+        f.KH = f.Kv * f.KHbeta * f.KHalfa, f.KF = f.Kv * f.KFbeta * f.KFalfa;
+    }
+    g.KH = g.CaseFactorsEkv[kCaseH1].KH;
+    g.KF = g.CaseFactorsEkv[kCaseF1].KF;
     g.SpectrumLevelsShown = false;
     g.KHbetaDirect = false;
     g.KHbetaMethod = "ISO_C";

@@ -323,7 +323,7 @@ const char* const kLawNames[kLaws] = {
     "levels reordered or split: the same results",
     "one level rates as the one load and as direct equivalent loads",
     "the damage sum on the permissible curve is 1 at the service life's factor",
-    "equivalent loads positive, finite, of the equivalent stress, within the levels",
+    "equivalent loads positive, finite, of the equivalent stress at their own factors, within the levels",
     "the service life's two ways are a function and its inverse; past the static strength no life",
 };
 
@@ -371,8 +371,11 @@ void CheckRun(Verdict& v, const std::string& run, bool damageSum) {
                 DamageOnCurve(m, life, true), " reading the first N)");
         }
 
+        // Each equivalent load at its own case's factors gives the case's equivalent stress, which the
+        // main window shows.
+        const TLoadFactors& own = g.CaseFactorsEkv[(m.wheel ? kCaseF2 : kCaseF1) + m.contact];
         const double F = g.*m.force, s = g.*m.equivalent,
-                     sF = LevelStress(m.wheel, m.contact, F, m.contact ? g.KHekv : g.KFekv);
+                     sF = LevelStress(m.wheel, m.contact, F, m.contact ? own.KH : own.KF);
         LAW(kEquivalentLoads,
             std::isfinite(F) && F > 0 && std::fabs(sF - s) <= 1e-9 * s && std::fabs(g.*m.stress - s) <= 1e-9 * s, run,
             ": ", m.name, " equivalent load ", F, " N gives ", sF, " MPa, the equivalent stress ", s,
@@ -384,13 +387,14 @@ void CheckRun(Verdict& v, const std::string& run, bool damageSum) {
             LAW(kEquivalentLoads, *a - slack <= value && value <= *b + slack, run, ": ", m.name, " ", what, " ", value,
                 " outside the levels' ", *a, "-", *b);
         };
-        // The load itself is not held to the level loads: the four cases are rated with one set of
-        // factors, each the larger of the cases', so a case whose own factors are smaller carries a
-        // smaller load than its own factors would give.
-        within("KvEkv", g.KvEkv, g.KvLevel, kRoot);
-        within(m.contact ? "KHbetaEkv" : "KFbetaEkv", m.contact ? g.KHbetaEkv : g.KFbetaEkv,
+        // A stress within the level stresses: a load within the level loads, factors within theirs.
+        TLevelArray loads{};
+        for (int j = 1; j <= n; ++j) loads[j] = LevelForce(g.SpectrumY[j], g.LoadAsForce);
+        within("load", F, loads, kRoot * F);
+        within("Kv", own.Kv, g.KvLevel, kRoot);
+        within(m.contact ? "KHbeta" : "KFbeta", m.contact ? own.KHbeta : own.KFbeta,
                m.contact ? g.KHbetaLevel : g.KFbetaLevel, kRoot);
-        within(m.contact ? "KHalfaEkv" : "KFalfaEkv", m.contact ? g.KHalfaEkv : g.KFalfaEkv,
+        within(m.contact ? "KHalfa" : "KFalfa", m.contact ? own.KHalfa : own.KFalfa,
                m.contact ? g.KHalfaLevel : g.KFalfaLevel, kRoot);
     }
 }
@@ -588,9 +592,9 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
                 }
             }
 
-            // One level of load F and N cycles, calculated twice; the one load F at N cycles, and F
-            // as direct equivalent loads.  A level's KHbeta by method C is that of its force alone
-            // (the one load's of Ft Kv), so the one load takes the level's factors as given.
+            // One level of load F and N cycles, calculated twice; the one load F at N cycles with KA 1
+            // and the factors the level has (computed where they are computed, method C included;
+            // given where typed), and F as direct equivalent loads with the level's factors given.
             Level single = d.levels[std::size_t(d.single)];
             single.cycles = 0;
             for (const Level& l : d.levels) single.cycles += l.cycles;
@@ -617,6 +621,12 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
                 G.NL2 = single.cycles * G.z1 / std::fabs(G.z2);
                 G.Ftjm = G.FtFe1 = G.FtHe1 = G.FtFe2 = G.FtHe2 = single.force;
                 G.EquivLoadGiven1 = G.EquivLoadGiven2 = G.EquivLoadGiven3 = G.EquivLoadGiven4 = true;
+                G.KA = 1;
+                if (mode == kOneLevelLoading && !d.typed) {
+                    if (!calculate()) return;
+                    routes[0] = Take();
+                    continue;
+                }
                 G.KHbetaDirect = G.KvDirect = G.KHalfaDirect = G.KFalfaDirect = true;
                 G.KHbetaMethod = "primo";
                 G.KHbeta = factors[0], G.Kv = factors[1], G.KHalfa = factors[2], G.KFalfa = factors[3];
