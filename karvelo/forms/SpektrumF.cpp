@@ -924,12 +924,9 @@ void TSpektrum_F::Button4Click() {
         const bool minimal = axis.mode == LoadMode::LevelToMin;
         if (const double level = g.SpectrumY[minimal ? Levels() : 1]; level > 0) TakeReference(minimal, level);
     }
-    // The equivalents stand where the case given back is the one they were computed for.
+    // The equivalents stand where the case given back is the one they were computed for; the loads
+    // given for the direct mode stay aside as they were.
     BringDerivedIntoLine();
-    if (!SpectrumResultsStand(G)) {
-        ClearEquivalentLoadsGiven();
-        if (Zatizeni_F) Zatizeni_F->ClearEquivalentLoadFields();
-    }
     if (Zatizeni_F) Zatizeni_F->Repaint();
 }
 

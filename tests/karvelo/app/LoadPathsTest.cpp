@@ -1341,26 +1341,32 @@ private:
 // without a pattern taken under a spectrum; level loads held as ratios and given back unchanged; a
 // ratio mode taken back with Esc, then one level made a spectrum by the service life, and the same
 // through the direct equivalent loads, Save data and Load data; a ratio mode given back by Esc
-// after levels typed in another.
+// after levels typed in another; equivalent loads given kept through a look at the spectrum.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
          one ? std::vector<const char*>{one}
              : std::vector<const char*>{
-                   "start:one load[ mode:3 unit mode:1 ]", "start:spectrum load[ unit ] calc load[ box:1 mode:1 ]",
-                   "start:spectrum load[ f0:37 ]", "start:spectrum calc",
+                   "start:one load[ mode:3 unit mode:1 ]",
+                   "start:spectrum load[ unit ] calc load[ box:1 mode:1 ]",
+                   "start:spectrum load[ f0:37 ]",
+                   "start:spectrum calc",
                    "start:one load[ mode:2 box:2 spec[ levels:3 ]ok mode:1 ]",
                    "start:uncalculated load[ mode:3 ] load[ mode:2 spec[ factors ]ok ] calc",
-                   "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc", "start:spectrum calc khb:direct:500 calc",
-                   "start:spectrum load[ unit ] dims:0:200 isoC calc", "start:internal calc calc",
+                   "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc",
+                   "start:spectrum calc khb:direct:500 calc",
+                   "start:spectrum load[ unit ] dims:0:200 isoC calc",
+                   "start:internal calc calc",
                    "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc",
                    "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]",
                    "start:spectrum load[ box:2 ] khb:arr:829 life[ spec[ stime levels:4 ]ok ] calc save",
-                   "start:internal load[ mode:2 box:2 ] calc", "start:internal load[ mode:2 ] khb:bcal:932 calc",
+                   "start:internal load[ mode:2 box:2 ] calc",
+                   "start:internal load[ mode:2 ] khb:bcal:932 calc",
                    "start:internal life[ spec[ ratio:1 ]esc ] load[ time spec[ ]ok unit spec[ ]ok ]",
                    "start:spectrum miner load[ spec[ ratio:3 ]esc ] load[ mode:1 ] life[ spec[ ]esc ]",
                    "start:spectrum load[ spec[ ratio:3 ]esc mode:3 ] calc save load[ mode:2 spec[ ]esc ]",
-                   "start:spectrum load[ box:2 spec[ ratio:2 ]ok ] load[ spec[ levels:2 ]esc ] load[ spec[ ]ok ]"}) {
+                   "start:spectrum load[ box:2 spec[ ratio:2 ]ok ] load[ spec[ levels:2 ]esc ] load[ spec[ ]ok ]",
+                   "start:spectrum load[ box:2 ] load[ mode:3 box:2 ] load[ mode:2 ] load[ mode:3 ]"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);
