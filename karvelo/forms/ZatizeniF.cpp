@@ -1,6 +1,7 @@
 #include "karvelo/forms/ZatizeniF.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -451,7 +452,14 @@ void TZatizeni_F::EnterOneLevel(int previous) {
                 g.KA = 0;
         }
     } else if (EquivalentLoadsStand(previous) && !approximate) {
-        (g.LoadAsForce ? g.Ftjm : g.Tjm) = LargestEquivalentLoad(g);
+        double& load = g.LoadAsForce ? g.Ftjm : g.Tjm;
+        load = LargestEquivalentLoad(g);
+        // The equivalent loads of a single level are its load but for the rounding of the stresses
+        // they come from: the one level is that load as it was given.
+        const double level = g.SpectrumY[1];
+        if (previous == kMultilevelLoading && g.LevelCount == 1 && g.SpectrumForces == g.LoadAsForce &&
+            std::fabs(load - level) <= 1e-12 * level)
+            load = level;
         DeriveNominalLoadPartner(g);
         g.FtFe1Used = g.FtFe1;
         g.FtHe1Used = g.FtHe1;

@@ -382,6 +382,7 @@ TEST_F(SpectrumWindow, OneLevelSwitchesTheLoadingWindowToOneLevelLoading) {
     });
     EXPECT_EQ(G.LoadInputMethod, kOneLevelLoading);
     EXPECT_TRUE(load.RadioButton3->Checked());
+    EXPECT_EQ(G.Tjm, 3000);  // the level's load to the bit, not its equivalent's rounding
 }
 
 TEST_F(SpectrumWindow, EscBringsBackTheUnitsOfBeforeAlsoAfterLoadData) {
