@@ -762,6 +762,11 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double SavedFtjm{}, SavedTjm{};  // copies taken when the spectrum window opens, restored by its Esc
     bool SavedSpectrumInCycles{}, SavedLoadAsForce{};
     bool EquivLoadGiven1{}, EquivLoadGiven2{}, EquivLoadGiven3{}, EquivLoadGiven4{};  // equivalent load entered
+    // The equivalent loads given, set aside while the load is a spectrum (whose equivalent loads are
+    // its results) in both units and the unit they were given in; the direct mode taken again has
+    // them back.  FtFe1, FtHe1, FtFe2, FtHe2, TFe1, THe1, TFe2, THe2.
+    std::array<double, 8> GivenLoadsKept{};
+    bool GivenLoadsKeptAsForce{};
     double ra0g{};             // edge radius of the grinding disk [mm]
     TOneLevelLoad OneLevel{};  // what the case last had as one-level loading
     // The approximate methodics (figure A.3, equation A.2) a spectrum had as the case took direct
@@ -770,6 +775,11 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     // the data file.
     std::int16_t SpectrumMethodicsLeft{};
     double SpectrumFtjmLeft{}, SpectrumTjmLeft{};
+    // The case took the direct equivalent loads from a spectrum and keeps its level table for a
+    // spectrum taken again.  Otherwise the level table of a case whose load is not a spectrum is
+    // none of its own (what another case or the program's start left there).  Not part of the data
+    // file.
+    bool SpectrumTableLeft{};
     // KHbeta method C: s1, l1, dsh1 are the case's (taken by the method C window's Ok, or loaded with a
     // method C case); the data file holds them for a method C case
     bool ShaftDataHeld{};

@@ -229,6 +229,40 @@ double LargestEquivalentLoad(const GlobalData& g) {
                          : std::max({0.0, g.TFe1, g.THe1, g.TFe2, g.THe2});
 }
 
+void MakeSpectrumOfLoad(GlobalData& g) {
+    const int mode = g.LoadInputMethod;
+    if (mode == kMultilevelLoading) return;
+    const bool kept = mode == kDirectEquivalentLoad && g.SpectrumTableLeft;
+    const double largest = LargestEquivalentLoad(g);
+    for (std::size_t k = 0; k < std::size(kEquivalentLoads); ++k) g.GivenLoadsKept[k] = g.*kEquivalentLoads[k];
+    g.GivenLoadsKeptAsForce = g.LoadAsForce;
+    for (double GlobalData::*x : kEquivalentLoads) g.*x = 0;
+    g.SpectrumTableLeft = false;
+    if (kept) return;
+    g.LevelCount = 1;
+    g.SpectrumY[1] = mode == kDirectEquivalentLoad ? largest : g.LoadAsForce ? g.Ftjm : g.Tjm;
+    g.SpectrumX[1] = g.SpectrumInCycles ? g.NL1 : g.NL1h;
+    g.n1Level[1] = g.MinLevelSpeed = g.n1;
+    SetSpectrumLoadUnit(g, g.LoadAsForce);
+    g.SpectrumAbsolute = true;
+    g.SpectrumRatioMaxTo = g.SpectrumRatioToMax = g.SpectrumRatioToMin = false;
+}
+
+void TakeGivenEquivalentLoadsBack(GlobalData& g) {
+    const bool GlobalData::*given[] = {&GlobalData::EquivLoadGiven1, &GlobalData::EquivLoadGiven2,
+                                       &GlobalData::EquivLoadGiven3, &GlobalData::EquivLoadGiven4};
+    const double factor = g.LoadAsForce ? 2000 / g.d1 : g.d1 / 2000;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!(g.*given[k])) continue;
+        double& force = g.*kEquivalentLoads[k];
+        double& torque = g.*kEquivalentLoads[k + 4];
+        force = g.GivenLoadsKept[k];
+        torque = g.GivenLoadsKept[k + 4];
+        if (g.GivenLoadsKeptAsForce != g.LoadAsForce)
+            (g.LoadAsForce ? force : torque) = rt::StoredReal((g.LoadAsForce ? torque : force) * factor);
+    }
+}
+
 void TakeApproximateLoadAsOneLoad(GlobalData& g) {
     if (!(g.KA < 1)) return;
     const double largest = LargestEquivalentLoad(g);

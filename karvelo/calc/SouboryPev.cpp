@@ -419,20 +419,14 @@ public:
         if (line != "1" && line != "0") Fail("holds \"" + line + "\" where a flag 1 or 0 belongs");
         f = line == "1";
     }
-    // Numbers that only some files hold after the others, each on a line of its own as the writer
-    // writes it and within the bounds: taken all or none (what does not read so is not the case's
-    // and is ignored, the values stay).
-    template <std::size_t n>
-    void Following(std::array<double, n>& values, const Bounds& bounds) {
-        std::array<double, n> read{};
-        for (double& x : read) {
-            if (!pending_ && in_.Eof()) return;
-            const std::string line = NextLine();
-            int code = 0;
-            rt::Val(line, x, code);
-            if (code != 0 || line != rt::StrRealExact(x) || !bounds.Holds(x)) return;
+    // Whether anything but blank lines follows (a DOS end-of-file mark counts as blank); the first
+    // line that does is read next.
+    bool MoreFollows() {
+        while (!pending_ && !in_.Eof()) {
+            std::string line = in_.ReadLn();
+            if (line.find_first_not_of(" \t\x1a") != std::string::npos) pending_ = std::move(line);
         }
-        values = read;
+        return pending_.has_value();
     }
     // What follows the fixed sections (empty lines between them aside): the last section's mark,
     // which is passed; a number as the writer writes it, which may be the first item of a section
@@ -682,12 +676,14 @@ bool RequirementFollows(const GlobalData& g) {
            std::any_of(kRequiredFactors.begin(), kRequiredFactors.end(), [&](Value sf) { return g.*sf != 1; });
 }
 
-// The required factors after a last section read where the safety factors are computed.
+// The required factors after a last section read where the safety factors are computed: four
+// lines read as those of the section are where the lives are computed for them, or none (nothing
+// but blank lines follows), which is a requirement of 1.
 void ReadRequirement(DataReader& reader, GlobalData& g) {
     if (g.LifeFromSafety) return;
-    std::array<double, 4> required{1, 1, 1, 1};
-    reader.Following(required, kSafetyFactors);
-    for (int k = 0; k < 4; ++k) g.*kRequiredFactors[k] = required[k];
+    for (Value sf : kRequiredFactors) g.*sf = 1;
+    if (reader.MoreFollows())
+        for (Value sf : kRequiredFactors) reader.Bounded(g.*sf, kSafetyFactors);
 }
 
 // The inputs of the last section as a file of `g` without that section reads them.

@@ -512,6 +512,11 @@ double& ReferenceOf(bool minimal) {
     if (minimal) return G.LoadAsForce ? G.Ftmin : G.Tmin;
     return G.LoadAsForce ? G.Ftmax : G.Tmax;
 }
+// The reference load of the ratio modes to the first level, or (minimal) to the smallest.
+void TakeReference(bool minimal, double ref) {
+    ReferenceOf(minimal) = ref;
+    (minimal ? G.SpectrumRefLoadMin : G.SpectrumRefLoad) = ref;
+}
 }  // namespace
 
 // A level without load stays 0, so that Ok finds it missing.
@@ -529,8 +534,7 @@ void TSpektrum_F::ToRatios(LoadMode mode, double ref) {
         ratiosOfLoads_[j] = y;
     }
     referenceOfRatios_ = ref;
-    ReferenceOf(minimal) = ref;
-    (minimal ? G.SpectrumRefLoadMin : G.SpectrumRefLoad) = ref;
+    TakeReference(minimal, ref);
     holdsRatios_ = true;
 }
 
@@ -760,6 +764,8 @@ void SaveSpectrumEscValues() {
 // The window is placed by the width it opens with.
 void TSpektrum_F::FormShow() {
     SaveSpectrumEscValues();
+    const GlobalData& g = G;
+    axisAtOpening_ = {CurrentLoadMode(), g.Ftmax, g.Tmax, g.Ftmin, g.Tmin, g.SpectrumRefLoad, g.SpectrumRefLoadMin};
     SizeForMethodics();
 }
 
@@ -816,9 +822,10 @@ void TSpektrum_F::FormPaint() {
     PaintBox1->Repaint();
 }
 
+// The Esc key is the Esc button: the window is left as it found the case.
 void TSpektrum_F::FormKeyUp(ui::Word key) {
     HelpKeyUp(key, 44);
-    if (key == ui::VK_ESCAPE) ModalResult = ui::mrCancel;
+    if (key == ui::VK_ESCAPE) Button4Click();
 }
 
 void TSpektrum_F::FormClose() { ToLoads(); }
@@ -882,8 +889,9 @@ void TSpektrum_F::Button2Click() {
     if (Zivotnost_F) Zivotnost_F->Repaint();
 }
 
-// Esc: the loads absolute again, then the units of before through their conversions, so that
-// every load and x value is in the unit its flag names.
+// Esc: the loads absolute again (what was typed stays), then the units of before through their
+// conversions, so that every load and x value is in the unit its flag names, then the load axis
+// of before.
 void TSpektrum_F::Button4Click() {
     GlobalData& g = G;
     g.ControlPressed4 = false;
@@ -905,12 +913,20 @@ void TSpektrum_F::Button4Click() {
     g.Tjm = g.SavedTjm;
     g.SpectrumInCycles = g.SavedSpectrumInCycles;
     g.LoadAsForce = g.SavedLoadAsForce;
-    // The equivalents stand where the case given back is the one they were computed for.
-    BringDerivedIntoLine();
-    if (!SpectrumResultsStand(G)) {
-        ClearEquivalentLoadsGiven();
-        if (Zatizeni_F) Zatizeni_F->ClearEquivalentLoadFields();
+    // A ratio mode taken back leaves no reference that a later opening would take the levels as
+    // ratios of.  The ratio mode of before refers to its level as the loads now hold it (a level or
+    // a reference typed), which is its reference of before where they are as they were.
+    const LoadAxis& axis = axisAtOpening_;
+    SetLoadMode(axis.mode);
+    g.Ftmax = axis.Ftmax, g.Tmax = axis.Tmax, g.Ftmin = axis.Ftmin, g.Tmin = axis.Tmin;
+    g.SpectrumRefLoad = axis.refLoad, g.SpectrumRefLoadMin = axis.refLoadMin;
+    if (axis.mode != LoadMode::Absolute) {
+        const bool minimal = axis.mode == LoadMode::LevelToMin;
+        if (const double level = g.SpectrumY[minimal ? Levels() : 1]; level > 0) TakeReference(minimal, level);
     }
+    // The equivalents stand where the case given back is the one they were computed for; the loads
+    // given for the direct mode stay aside as they were.
+    BringDerivedIntoLine();
     if (Zatizeni_F) Zatizeni_F->Repaint();
 }
 
@@ -1003,9 +1019,7 @@ void TSpektrum_F::CheckInputSpectrumNominalLoad() {
 void TSpektrum_F::CheckInputSpectrumReferenceLoad() {
     double load = 0;
     if (!ParseNumber(load) || !(load > 0)) return Refuse("Invalid input");
-    const bool minimal = CurrentLoadMode() == LoadMode::LevelToMin;
-    ReferenceOf(minimal) = load;
-    (minimal ? G.SpectrumRefLoadMin : G.SpectrumRefLoad) = load;
+    TakeReference(CurrentLoadMode() == LoadMode::LevelToMin, load);
 }
 
 // Typing a factor makes the level table given, as it shows: the factors of the case stay as they

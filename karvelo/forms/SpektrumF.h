@@ -204,6 +204,13 @@ private:
     std::array<ui::Label*, 80> labels_{};  // Label<n>
     std::unique_ptr<ui::Bitmap> chart_;
     bool holdsRatios_ = false;
+    // The load axis as the window opened, which Esc gives back: the load mode and the reference
+    // loads of the ratio modes.
+    struct LoadAxis {
+        LoadMode mode;
+        double Ftmax, Tmax, Ftmin, Tmin, refLoad, refLoadMin;
+    };
+    LoadAxis axisAtOpening_{};
     // The loads and their reference as the ratios were taken from them: a ratio given back
     // unchanged gives back its load to the bit, not the product of the division.
     TLevelArray loadsOfRatios_{}, ratiosOfLoads_{};

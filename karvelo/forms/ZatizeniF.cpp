@@ -1,6 +1,7 @@
 #include "karvelo/forms/ZatizeniF.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -420,7 +421,7 @@ void TZatizeni_F::SwitchLoadMode(int mode) {
         g.LifeValid = false;
         if (mode == kOneLevelLoading) EnterOneLevel(left);
         if (mode == kMultilevelLoading) EnterSpectrum();
-        if (mode == kDirectEquivalentLoad) EnterEquivalentLoads();
+        if (mode == kDirectEquivalentLoad) EnterEquivalentLoads(left);
         BringDerivedIntoLine();
         if (Visible()) lastSwitch_ = ModeSwitch{left, std::move(before), CaseDataFile()};
     }
@@ -451,7 +452,14 @@ void TZatizeni_F::EnterOneLevel(int previous) {
                 g.KA = 0;
         }
     } else if (EquivalentLoadsStand(previous) && !approximate) {
-        (g.LoadAsForce ? g.Ftjm : g.Tjm) = LargestEquivalentLoad(g);
+        double& load = g.LoadAsForce ? g.Ftjm : g.Tjm;
+        load = LargestEquivalentLoad(g);
+        // The equivalent loads of a single level are its load but for the rounding of the stresses
+        // they come from: the one level is that load as it was given.
+        const double level = g.SpectrumY[1];
+        if (previous == kMultilevelLoading && g.LevelCount == 1 && g.SpectrumForces == g.LoadAsForce &&
+            std::fabs(load - level) <= 1e-12 * level)
+            load = level;
         DeriveNominalLoadPartner(g);
         g.FtFe1Used = g.FtFe1;
         g.FtHe1Used = g.FtHe1;
@@ -485,12 +493,13 @@ void TZatizeni_F::EnterOneLevel(int previous) {
     Button12->SetEnabled(false);
 }
 
-// The second and third given-flags belong to the pinion contact and wheel bending loads, as
-// their fields Edit23 and Edit24 set them.  A spectrum by Miner or Haibach takes the KA its
-// methodics box gives it: its levels are the actual loads.  A new spectrum's level factors are
-// computed from the case's until a table is typed.
+// The table starts from the case's own load (MakeSpectrumOfLoad); the equivalent loads given are
+// kept aside for the direct mode.  A spectrum by Miner or Haibach takes the KA its methodics box
+// gives it: its levels are the actual loads.  A new spectrum's level factors are computed from the
+// case's until a table is typed.
 void TZatizeni_F::EnterSpectrum() {
     GlobalData& g = G;
+    MakeSpectrumOfLoad(g);
     g.LoadInputMethod = kMultilevelLoading;
     if (g.SpectrumMethodicsLeft && g.HypothesisHaibach == HaibachMethodics(g.SpectrumMethodicsLeft)) {
         g.CalcMethodics = g.SpectrumMethodicsLeft;
@@ -499,18 +508,18 @@ void TZatizeni_F::EnterSpectrum() {
     g.SpectrumMethodicsLeft = 0;
     g.SpectrumLevelsShown = false;
     if (g.CalcMethodics >= kMethodicsMiner) g.KA = 1;
-    for (const EquivalentLoad& e : kEquivalentLoads)
-        if (!(g.*e.given)) g.*e.force = g.*e.torque = 0;
     Button12->SetEnabled(true);
     ShowEquivalentStresses();
 }
 
-// The forces of the given equivalent loads, none but those typed; the nominal load is the case's
+// The forces of the given equivalent loads, none but those typed (those of a spectrum left are
+// its results, and those given before it have their values back); the nominal load is the case's
 // and stays, as do its factors, their flags and the way of KHbeta: the factors not given are 1
-// only while the mode lasts (DeriveLoadOfMode).
-void TZatizeni_F::EnterEquivalentLoads() {
+// only while the mode lasts (DeriveLoadOfMode).  A spectrum left keeps its table.
+void TZatizeni_F::EnterEquivalentLoads(int previous) {
     GlobalData& g = G;
     g.LoadInputMethod = kDirectEquivalentLoad;
+    g.SpectrumTableLeft = previous == kMultilevelLoading;
     if (ApproximateMethodics(g.CalcMethodics)) {
         g.SpectrumMethodicsLeft = g.CalcMethodics;
         g.SpectrumFtjmLeft = g.Ftjm, g.SpectrumTjmLeft = g.Tjm;
@@ -518,6 +527,7 @@ void TZatizeni_F::EnterEquivalentLoads() {
     }
     for (const EquivalentLoad& e : kEquivalentLoads)
         if (!(g.*e.given)) g.*e.force = g.*e.torque = 0;
+    if (previous == kMultilevelLoading) TakeGivenEquivalentLoadsBack(g);
     const double Ftjm = g.Ftjm, Tjm = g.Tjm;
     ComputeForcesFromTorques();
     g.Ftjm = Ftjm, g.Tjm = Tjm;

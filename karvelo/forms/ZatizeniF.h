@@ -134,7 +134,7 @@ private:
     void SwitchLoadMode(int mode);
     void EnterOneLevel(int previous);
     void EnterSpectrum();
-    void EnterEquivalentLoads();
+    void EnterEquivalentLoads(int previous);
     void ShowMethodics();
     void ShowModePanels();
     void CheckInputNominalLoad();

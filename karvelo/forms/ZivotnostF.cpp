@@ -157,11 +157,16 @@ void TZivotnost_F::FormCreate() {
     Panel3->Hide();
 }
 
-// Results loaded from a data file are kept on this first activation after the load.
+// Results loaded from a data file are kept on this first activation after the load.  A case whose
+// load is not a spectrum is made one of its own load (MakeSpectrumOfLoad), before its lives are
+// cleared with the cycles they are given for.
 void TZivotnost_F::FormActivate() {
     GlobalData& g = G;
     BringDerivedIntoLine();
     g.LifeFormActive = true;
+    if (g.LoadInputMethod == kOneLevelLoading) RememberOneLevelLoad(g);
+    if (g.LoadInputMethod != kMultilevelLoading) g.SpectrumLevelsShown = false;  // computed until typed
+    MakeSpectrumOfLoad(g);
     if (g.LifeValid && g.LoadedFromFile == 0) {
         Label68->Hide();
         Button4->SetEnabled(true);
@@ -169,9 +174,7 @@ void TZivotnost_F::FormActivate() {
     if (!g.LifeValid) ClearServiceLifeResults();
     // A case made a spectrum by Miner or Haibach here takes their KA, as their boxes give it: the
     // levels are the actual loads.
-    if (g.LoadInputMethod == kOneLevelLoading) RememberOneLevelLoad(g);
     if (!SpectrumByDamage(g)) g.KA = 1;
-    if (g.LoadInputMethod != kMultilevelLoading) g.SpectrumLevelsShown = false;  // computed until typed
     g.LoadInputMethod = kMultilevelLoading;
     if (Zatizeni_F) Zatizeni_F->Panel2->Hide();
     const bool miner = g.CalcMethodics == kMethodicsEqA2 || g.CalcMethodics == kMethodicsMiner;

@@ -10,10 +10,11 @@
 //     it; a load one level takes (in the loading window or by the main window) is one the user
 //     saw, typed or was shown as standing, and equivalents stand only until an input changes; a
 //     step that chooses no hypothesis leaves it;
-//  2. a step that chooses nothing (a window opened and closed, Esc, Ok with nothing typed, Compute
-//     factors on unchanged inputs, a load mode switch and back) changes no input, as the data file
-//     Save data writes holds them without its derived lines, and withdraws no result that was on
-//     show; a level factor typed changes that level's factors alone;
+//  2. a step that chooses nothing (a window opened and closed, Esc, a ratio mode taken back with
+//     Esc, Ok with nothing typed, Compute factors on unchanged inputs, a load mode switch and back)
+//     changes no input, as the data file Save data writes holds them without its derived lines,
+//     and withdraws no result that was on show; a level factor typed changes that level's factors
+//     alone;
 //  3. every Calculation shows what the same inputs, loaded without derived values in a fresh
 //     program, show; there a Miner spectrum's safety factors are never above those the service-life
 //     window gives for its own life, and equal to them in every case where no level damages.
@@ -881,7 +882,9 @@ private:
                     break;
                 }
                 const std::string& s = Next();
-                chose_ = chose_ || (s != "spec[" && s != "factors");
+                // A ratio mode taken back with Esc chooses nothing: Esc gives back the load axis.
+                const bool takenBack = window == Spektrum_F && s.rfind("ratio:", 0) == 0 && EscClosesSession();
+                chose_ = chose_ || (s != "spec[" && s != "factors" && !takenBack);
                 // A mode switch, or an equivalent load typed in the mode of given equivalent loads.
                 const bool equivalent =
                     G.LoadInputMethod == kDirectEquivalentLoad && s[0] == 'f' && std::atoi(s.c_str() + 1) % 9 >= 5;
@@ -909,6 +912,16 @@ private:
             Check();
             Session(window, open, step);
         }
+    }
+
+    // The session begun closes with Esc.
+    bool EscClosesSession() const {
+        std::size_t at = at_;
+        for (int depth = 1; at < walk_->size(); ++at) {
+            depth += (*walk_)[at].back() == '[' ? 1 : (*walk_)[at][0] == ']' ? -1 : 0;
+            if (depth == 0) break;
+        }
+        return at < walk_->size() && (*walk_)[at] == "]esc";
     }
 
     // Skips to the end of the session begun: what it would have done is not done.
@@ -1325,23 +1338,41 @@ private:
 // equation A.2 through the direct equivalent loads, taken with Ok, and back; an equivalent Kv of
 // service-life results that the spectrum window's Ok on loading derives again from the levels'; an
 // internal pair's spectrum by equation A.2 whose Calculation is refused; the contact pattern way
-// without a pattern taken under a spectrum; level loads held as ratios and given back unchanged.
+// without a pattern taken under a spectrum; level loads held as ratios and given back unchanged; a
+// ratio mode taken back with Esc, then one level made a spectrum by the service life, and the same
+// through the direct equivalent loads, Save data and Load data; a ratio mode given back by Esc
+// after levels typed in another; equivalent loads given kept through a look at the spectrum; level
+// factors typed, then rated (they stay as typed to the bit); a mean speed the case holds kept by
+// the spectrum window's Ok on loading; the amounts of method C derived where the case is rated,
+// not where its window is opened.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
          one ? std::vector<const char*>{one}
              : std::vector<const char*>{
-                   "start:one load[ mode:3 unit mode:1 ]", "start:spectrum load[ unit ] calc load[ box:1 mode:1 ]",
-                   "start:spectrum load[ f0:37 ]", "start:spectrum calc",
+                   "start:one load[ mode:3 unit mode:1 ]",
+                   "start:spectrum load[ unit ] calc load[ box:1 mode:1 ]",
+                   "start:spectrum load[ f0:37 ]",
+                   "start:spectrum calc",
                    "start:one load[ mode:2 box:2 spec[ levels:3 ]ok mode:1 ]",
                    "start:uncalculated load[ mode:3 ] load[ mode:2 spec[ factors ]ok ] calc",
-                   "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc", "start:spectrum calc khb:direct:500 calc",
-                   "start:spectrum load[ unit ] dims:0:200 isoC calc", "start:internal calc calc",
+                   "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc",
+                   "start:spectrum calc khb:direct:500 calc",
+                   "start:spectrum load[ unit ] dims:0:200 isoC calc",
+                   "start:internal calc calc",
                    "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc",
                    "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]",
                    "start:spectrum load[ box:2 ] khb:arr:829 life[ spec[ stime levels:4 ]ok ] calc save",
-                   "start:internal load[ mode:2 box:2 ] calc", "start:internal load[ mode:2 ] khb:bcal:932 calc",
-                   "start:internal life[ spec[ ratio:1 ]esc ] load[ time spec[ ]ok unit spec[ ]ok ]"}) {
+                   "start:internal load[ mode:2 box:2 ] calc",
+                   "start:internal load[ mode:2 ] khb:bcal:932 calc",
+                   "start:internal life[ spec[ ratio:1 ]esc ] load[ time spec[ ]ok unit spec[ ]ok ]",
+                   "start:spectrum miner load[ spec[ ratio:3 ]esc ] load[ mode:1 ] life[ spec[ ]esc ]",
+                   "start:spectrum load[ spec[ ratio:3 ]esc mode:3 ] calc save load[ mode:2 spec[ ]esc ]",
+                   "start:spectrum load[ box:2 spec[ ratio:2 ]ok ] load[ spec[ levels:2 ]esc ] load[ spec[ ]ok ]",
+                   "start:spectrum load[ box:2 ] load[ mode:3 box:2 ] load[ mode:2 ] load[ mode:3 ]",
+                   "start:uncalculated life[ spec[ lfac:a1:793 ]esc hyp ] calc",
+                   "start:uncalculated calc save",
+                   "start:spectrum look:khb"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);

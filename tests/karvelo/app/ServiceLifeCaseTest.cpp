@@ -141,6 +141,50 @@ TEST_F(ServiceLifeCase, LivesAreThoseOfTheFactorsShown) {
     });
 }
 
+// The spectrum the service life makes of a one-level case or of given equivalent loads starts from
+// the case's own load (the largest given), speed and cycles as one level, in the program that made
+// the case and in a fresh one given it alike; a spectrum the case holds is kept.
+TEST_F(ServiceLifeCase, ItsSpectrumStartsFromTheCasesOwnLoad) {
+    const auto table = [] {  // the spectrum window's count and levels, left with Esc
+        const double own = G.LoadInputMethod == kDirectEquivalentLoad ? LargestEquivalentLoad(G)
+                           : G.LoadInputMethod == kOneLevelLoading    ? G.Tjm
+                                                                      : 0;
+        std::vector<std::string> shown;
+        InLife([&](TZivotnost_F& life) {
+            ui::test::QueueModal(Spektrum_F, [&](ui::Form&) {
+                TSpektrum_F& s = *Spektrum_F;
+                shown.push_back(s.Edit1->Text());
+                for (int j = 1; j <= G.LevelCount; ++j)
+                    for (int column : {TSpektrum_F::kLoad, TSpektrum_F::kCycles, TSpektrum_F::kSpeed})
+                        shown.push_back(s.LevelField(column, j)->Text());
+                Click(s.Button4);
+            });
+            Click(life.Button1);
+        });
+        EXPECT_EQ(shown.at(0), own > 0 ? "  1" : "  3");
+        EXPECT_EQ(shown.at(1), own > 0 ? rt::Str(own, 7, 1) : "50000.0");
+        return shown;
+    };
+    const auto open = [](const std::string& file) {
+        if (file == Stage()) return LoadData(file);
+        ui::test::QueueFileName(file), Click(Form1->Button10);
+    };
+    // One level taken from the spectrum case, saved.
+    LoadData(Stage());
+    ui::test::QueueModal(Zatizeni_F, [](ui::Form&) { Click(Zatizeni_F->RadioButton3), Click(Zatizeni_F->Button14); });
+    Click(Form1->Button3);
+    Save("one");
+    const std::string cases = std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/";
+    for (const std::string& file : {Path("one"), cases + "direct-equivalent-loads.PEV", Stage()}) {
+        SCOPED_TRACE(file);
+        if (file != Path("one")) SetUp(), LoadData(Stage()), open(file);
+        const std::vector<std::string> running = table();
+        SetUp();
+        open(file);
+        EXPECT_EQ(table(), running);
+    }
+}
+
 // A life over the static strength (none: it fails at once) keeps its mark wherever it is shown:
 // after a unit switch taken back in the spectrum window, whose results stand, and while the lives
 // stand without them.
@@ -151,6 +195,8 @@ TEST_F(ServiceLifeCase, ALifeKeepsItsOverloadMark) {
         EXPECT_EQ(life.LifeLabels[0]->Caption(), "3.781E+6");
         EXPECT_TRUE(life.WarningLabels[1]->Visible());
     };
+    // The program's sample spectrum as the case's, its level factors computed.
+    G.LoadInputMethod = kMultilevelLoading, G.SpectrumLevelsShown = false, G.KA = 1;
     InLife([&](TZivotnost_F& life) {
         Computed(life);
         marked(life);
@@ -172,6 +218,7 @@ TEST_F(ServiceLifeCase, ALifeKeepsItsOverloadMark) {
 // Lives loaded with their case take their marks from the levels of the spectrum evaluated on
 // Load data (the file holds the last level's stresses only), and a life of 0 loads as saved.
 TEST_F(ServiceLifeCase, LoadedLivesKeepTheirMarks) {
+    G.LoadInputMethod = kMultilevelLoading, G.SpectrumLevelsShown = false, G.KA = 1;  // the sample spectrum
     InLife([](TZivotnost_F& life) { Computed(life); });
     Save("marked");
     SetUp();

@@ -227,9 +227,14 @@ TEST_F(SpectrumWindow, RatioModesTurnLoadsIntoRatiosAndBackExactly) {
         Click(spectrum.RadioButton3);
         ExpectLoads({5000, 3750, 2500});
         Click(spectrum.RadioButton5);
-        ui::test::Esc();  // the Esc key: the loads are absolute again
+        ui::test::Esc();  // the Esc key: the loads and their mode as the window opened
     });
     ExpectLoads({5000, 3750, 2500});
+    EXPECT_TRUE(G.SpectrumAbsolute);
+    InSpectrum([&] {
+        Click(spectrum.RadioButton5);
+        Click(spectrum.Button2);
+    });
     // The next opening in the ratio mode divides once.
     InSpectrum([&] {
         ExpectLoads({1, 0.75, 0.5});
@@ -377,6 +382,7 @@ TEST_F(SpectrumWindow, OneLevelSwitchesTheLoadingWindowToOneLevelLoading) {
     });
     EXPECT_EQ(G.LoadInputMethod, kOneLevelLoading);
     EXPECT_TRUE(load.RadioButton3->Checked());
+    EXPECT_EQ(G.Tjm, 3000);  // the level's load to the bit, not its equivalent's rounding
 }
 
 TEST_F(SpectrumWindow, EscBringsBackTheUnitsOfBeforeAlsoAfterLoadData) {
