@@ -136,7 +136,9 @@ void TKHbeta_F::FormActivate() {
     } else if (key == "bcal") {
         if (!CheckBox2->Checked()) CheckBox2->SetChecked(true);
     } else if (key == "primo") {
-        if (!CheckBox3->Checked()) CheckBox3->SetChecked(true);
+        // A KHbeta given elsewhere (the other factors window): the way is shown, the levels keep
+        // what they hold.
+        if (!CheckBox3->Checked()) ShowStartingWay();
     }
     const bool perLevel = MethodCPerLevel();
     FillField(2, perLevel ? "" : KHbetaText());

@@ -1344,7 +1344,8 @@ private:
 // after levels typed in another; equivalent loads given kept through a look at the spectrum; level
 // factors typed, then rated (they stay as typed to the bit); a mean speed the case holds kept by
 // the spectrum window's Ok on loading; the amounts of method C derived where the case is rated,
-// not where its window is opened.
+// not where its window is opened; a KHbeta given in the other factors window, then the level
+// factors typed and the KHbeta window looked at.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
@@ -1372,7 +1373,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                    "start:spectrum load[ box:2 ] load[ mode:3 box:2 ] load[ mode:2 ] load[ mode:3 ]",
                    "start:uncalculated life[ spec[ lfac:a1:793 ]esc hyp ] calc",
                    "start:uncalculated calc save",
-                   "start:spectrum look:khb"}) {
+                   "start:spectrum look:khb",
+                   "start:one khb:Cesc:964 other:36:325 life[ spec[ ones ]ok ] look:khb"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);
