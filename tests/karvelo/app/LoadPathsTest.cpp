@@ -968,6 +968,8 @@ private:
         if (ui::CheckBox* box = choosing_ ? boxes[std::size_t(s[4] - '1')] : nullptr;
             box && box->Showing() && box->Enabled() && !box->Checked())
             Click(box);
+        else if (choosing_)
+            breaksDetour_ = false;  // a box in force, or none to tick: a switch after it counts from before
         converts_ = s == "unit" || s == "time";
         if (s == "unit") Click((G.LoadAsForce ? torques : forces)[std::size_t(mode - 1)]);
         if (s == "time" && mode != kMultilevelLoading)
