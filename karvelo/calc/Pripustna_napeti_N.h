@@ -37,6 +37,10 @@ struct SnCurve {
     Extended StressToFail(Extended N, bool haibach) const;
 };
 
+// Damage of n cycles at a stress of `failure` cycles to failure (Miner's n / N): none without
+// cycles, all at once (infinite) where the stress fails at once.
+inline double CycleDamage(Extended n, Extended failure) { return n > 0 ? static_cast<double>(n / failure) : 0; }
+
 // The curve of exponent q through the reference point, its static end where it reaches the static
 // stress (bending, and contact without pitting).
 SnCurve SlopedCurve(double stat, double ref, double nlim, double q, double qBelow);

@@ -34,8 +34,7 @@ namespace {
 
 // Damage of n cycles at stress s on the S-N curve of the case by the hypothesis of the main window.
 double CurveDamage(double n, double s, bool wheel, bool contact) {
-    const Extended failure = GearCurve(wheel, contact).CyclesToFailure(s, G.HypothesisHaibach);
-    return n > 0 ? static_cast<double>(n / failure) : 0.0;
+    return CycleDamage(n, GearCurve(wheel, contact).CyclesToFailure(s, G.HypothesisHaibach));
 }
 
 // The levels of a spectrum by Miner or Haibach are the actual loads, and its equivalent loads

@@ -143,9 +143,6 @@ void RateByServiceLife(const StressCaseData& c, double margin) {
     g.CaseEquivalentCycles = g.CaseNLim;
 }
 
-// Damage of n cycles with `failure` cycles to failure; a level without cycles does none.
-double LevelDamage(double n, Extended failure) { return n > 0 ? static_cast<double>(n / failure) : 0; }
-
 void StoreLevelDamages(const StressCaseData& c, const TLevelArray& d) {
     const GlobalData& g = G;
     if (!c.known) return;
@@ -485,7 +482,7 @@ void ComputeEquivalentStressMiner() {
     for (int i = 1; i <= n; ++i) {
         const Extended failure = curve.CyclesToFailure(g.CyclesLevel[i], false);
         damaging[i] = std::isfinite(failure);
-        d[i] = damaging[i] ? LevelDamage(g.NLevel1[i], failure) : 0;
+        d[i] = damaging[i] ? CycleDamage(g.NLevel1[i], failure) : 0;
         if (!damaging[i]) ++m;
     }
     StoreLevelDamages(c, d);
@@ -510,7 +507,7 @@ void ComputeEquivalentStressHaibach() {
     const StressCaseData c = CurrentStressCase();
     const SnCurve curve = CaseCurve(c);
     TLevelArray d{};
-    for (int i = 1; i <= n; ++i) d[i] = LevelDamage(g.NLevel1[i], curve.CyclesToFailure(g.CyclesLevel[i], true));
+    for (int i = 1; i <= n; ++i) d[i] = CycleDamage(g.NLevel1[i], curve.CyclesToFailure(g.CyclesLevel[i], true));
     StoreLevelDamages(c, d);
     g.DamageSum = Sum(d, n);
     const double total = g.NLevel2[1];

@@ -74,14 +74,11 @@ CaseLevels Levels(const LifeCase& c) {
     return lv;
 }
 
-// Damage of n cycles with `failure` cycles to failure; a level without cycles does none.
-double LevelDamage(Extended n, Extended failure) { return n > 0 ? static_cast<double>(n / failure) : 0; }
-
 // 1 - D at the trial factor x on every level stress; D into `damage`.
 Extended DamageMargin(const LifeCurve& c, const CaseLevels& lv, double x, double& damage) {
     double d = 0;
     for (int i = 1; i <= lv.n; ++i)
-        d += LevelDamage(lv.cycles[i], c.sn.CyclesToFailure(static_cast<Extended>(x) * lv.stress[i], c.haibach));
+        d += CycleDamage(lv.cycles[i], c.sn.CyclesToFailure(static_cast<Extended>(x) * lv.stress[i], c.haibach));
     damage = d;
     return 1 - static_cast<Extended>(d);
 }
@@ -166,7 +163,7 @@ LevelValues FailureAtRequiredSafety(const LifeCase& c, const CaseLevels& lv) {
 Extended LifeDamageMargin(const LifeCase& c, const CaseLevels& lv, const LevelValues& failure, double x) {
     double d = 0;
     if (x > 0)
-        for (int i = 1; i <= lv.n; ++i) d += LevelDamage(x * lv.cycles[i], failure[i]);
+        for (int i = 1; i <= lv.n; ++i) d += CycleDamage(x * lv.cycles[i], failure[i]);
     c.damage = d;
     return 1 - static_cast<Extended>(d);
 }
