@@ -229,5 +229,18 @@ TEST_F(ServiceLifeCase, LoadedLivesKeepTheirMarks) {
     });
 }
 
+// A spectrum of one hour whose peak damages little: its life is the hour repeated 1 / D times, far
+// beyond 25,000 repetitions, not "Infin.".
+TEST_F(ServiceLifeCase, ALongLifeIsNoInfiniteOne) {
+    LoadData(std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/miner-life-beyond-25000.PEV");
+    InLife([](TZivotnost_F& life) {
+        Click(life.RadioButton1);
+        for (int k = 1; k <= 4; ++k) Put(life.Field(k), "1");
+        EXPECT_EQ(Computed(life)[0], "47272");  // [h]
+        Click(life.RadioButton3);
+        EXPECT_EQ(life.LifeLabels[0]->Caption(), "2.836E+9");
+    });
+}
+
 }  // namespace
 }  // namespace karvelo::test
