@@ -8,8 +8,11 @@
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Soubory.h"
+#include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocty1.h"
 #include "karvelo/calc/Vypocty_ekv.h"
+#include "karvelo/calc/WindowHooks.h"
+#include "runtime/Notice.h"
 #include "runtime/NumText.h"
 
 namespace karvelo {
@@ -52,6 +55,61 @@ bool StandFor(const GlobalData& g, const std::string& inputs) {
     return !inputs.empty() && g.SpectrumResultsKey == SpectrumResultsKey(g, inputs);
 }
 
+// The service-life results and their marks: the safety factors for the life the spectrum gives,
+// the lives [cycles] and [h] for the required factors.
+constexpr double GlobalData::*kServiceLifeResults[] = {
+    &GlobalData::SF1life,     &GlobalData::SH1life,     &GlobalData::SF2life,     &GlobalData::SH2life,
+    &GlobalData::LF1,         &GlobalData::LH1,         &GlobalData::LF2,         &GlobalData::LH2,
+    &GlobalData::LifeHoursF1, &GlobalData::LifeHoursH1, &GlobalData::LifeHoursF2, &GlobalData::LifeHoursH2};
+constexpr bool GlobalData::*kServiceLifeMarks[] = {&GlobalData::LifeOverStaticF1, &GlobalData::LifeOverStaticH1,
+                                                   &GlobalData::LifeOverStaticF2, &GlobalData::LifeOverStaticH2};
+
+// The service life of the case (G) as the service-life window's spectrum computes it for the way
+// the case holds, on a copy: the case stays as it is, nothing is said and no window opens.  The
+// rated case, or the cause of the refusal.
+std::string RateServiceLife(GlobalData& rated) {
+    GlobalData& g = G;
+    const GlobalData kept = g;
+    std::string cause;
+    {
+        rt::HeldNotices held;
+        const win::QuietWindows quiet;
+        g.LifeFormActive = true;
+        g.LifeInHours = !g.LifeFromSafety;
+        g.LifeValid = false;
+        PrepareSpectrumLevels();
+        EvaluateSpectrum();
+        for (const rt::Notice& n : held.Take())
+            if (cause.empty() && n.kind != rt::Notice::Beep) cause = n.text;
+        if (!g.LifeValid && cause.empty()) cause = "The load spectrum can not be evaluated.";
+        rated = std::move(g);
+    }
+    g = kept;
+    return rated.LifeValid ? std::string() : cause;
+}
+
+// Lives a data file holds are another program's as often as this one's (another curve, another
+// search): those shown are rated again for the loaded inputs.  Lives that cannot be rated are
+// withdrawn, and the user is told why.
+void RateLoadedLives(GlobalData& g) {
+    std::string cause;
+    GlobalData rated;
+    if (g.LoadInputMethod != kMultilevelLoading || !SpectrumByDamage(g))
+        cause = "Service lives are computed for a load spectrum by Miner or Haibach.";
+    else
+        cause = RateServiceLife(rated);
+    if (!cause.empty()) {
+        g.LifeValid = false;
+        rt::ShowMessage("The service lives held in the file are not shown: they can not be computed for its data.\r\r" +
+                        cause);
+        return;
+    }
+    for (double GlobalData::*x : kServiceLifeResults) g.*x = rated.*x;
+    StampServiceLives(g);
+    // The marks of every level rated, where the file holds the last level's stresses only.
+    for (bool GlobalData::*mark : kServiceLifeMarks) g.*mark = rated.*mark;
+}
+
 }  // namespace
 
 GlobalData InputsOf(const GlobalData& g) {
@@ -91,16 +149,10 @@ CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, c
 void LoadCase(const std::string& fileName) {
     ReadCaseFile(fileName);
     GlobalData& g = G;
-    bool shown = true;
-    for (double GlobalData::*sf : kRequiredSafetyFactors) {
-        const double x = RequiredSafetyAsShown(g.*sf);
-        shown = shown && x == g.*sf;
-        g.*sf = x;
-    }
-    if (g.LifeFromSafety && (!shown || RefusedRequiredSafety(g) >= 0)) g.LifeValid = false;
+    for (double GlobalData::*sf : kRequiredSafetyFactors) g.*sf = RequiredSafetyAsShown(g.*sf);
     DeriveLoadOfMode();
     StampSpectrumResults(g);
-    if (g.LifeValid) StampServiceLives(g);
+    if (g.LifeValid) RateLoadedLives(g);
 }
 
 void ZeroEquivalentLoads() {

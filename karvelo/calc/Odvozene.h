@@ -27,11 +27,13 @@ GlobalData InputsOf(const GlobalData& g);
 // Save data: what is derived brought into line (results the inputs no longer give are not saved
 // as theirs), then WriteCaseFiles.
 CaseFileNames SaveCase(const std::string& chosenName, const std::string& time, const std::string& date);
-// Load data: ReadCaseFile; the results the file holds (equivalent loads and stresses, service
-// lives) are then the loaded inputs' own.  A required safety factor is taken as its field shows
-// it; lives the file holds for a requirement it shows otherwise, or for one not above 0, are
-// withdrawn.  Withdrawing the shown results, the window refresh and the spectrum window are the
-// command's.
+// Load data: ReadCaseFile; the equivalent loads and stresses the file holds are then the loaded
+// inputs' own.  A required safety factor is taken as its field shows it (where the file holds the
+// requirement twice, the copy among the inputs).  The service-life results the file holds are
+// rated again for the loaded inputs as the service-life window's spectrum rates them, with their
+// marks; where they cannot be (no spectrum by Miner or Haibach, a requirement not above 0, a
+// spectrum refused) they are withdrawn and a message says why.  Withdrawing the shown results, the
+// window refresh and the spectrum window are the command's.
 void LoadCase(const std::string& fileName);
 
 // The eight equivalent loads of G 0 in both units; its four equivalent stresses 0.

@@ -7,6 +7,7 @@
 
 #include "karvelo/calc/MaterialClasses.h"
 #include "karvelo/calc/Soubory.h"
+#include "karvelo/calc/Zivotnost.h"
 #include "runtime/NumText.h"
 #include "runtime/TextLine.h"
 
@@ -73,16 +74,16 @@ void WriteServiceLife(rt::TextFile& out, bool inputListing) {
         safetyFactors();
         out.WriteLn();
         out.WriteLn(" Calculated service life in " + unit + " for given safety factor");
-        if (g.SpectrumInCycles) {
-            out.WriteLn(Pair(" LF1= ", FormatListingNumber(g.LF1), 19, "LH1= ", FormatListingNumber(g.LH1)));
-            out.WriteLn(Pair(" LF2= ", FormatListingNumber(g.LF2), 19, "LH2= ", FormatListingNumber(g.LH2)));
-        } else {
-            // Lives in pinion cycles -> hours of running; the wheel turns z1/|z2| times as often.
-            auto pinionHours = [&](double cycles) { return Fixed(cycles / 60 / g.n1, 1, 1); };
-            auto wheelHours = [&](double cycles) { return Fixed(std::fabs(g.z2) * (cycles / 60 / g.n1) / g.z1, 1, 1); };
-            out.WriteLn(Pair(" LF1= ", pinionHours(g.LF1), 19, "LH1= ", pinionHours(g.LH1)));
-            out.WriteLn(Pair(" LF2= ", wheelHours(g.LF2), 19, "LH2= ", wheelHours(g.LH2)));
-        }
+        // A life in the gear's cycles, or in hours of running at the pinion speed (the wheel turns
+        // z1/|z2| times as often); none where the spectrum does no damage.
+        auto life = [&](double cycles, bool wheel) {
+            if (cycles >= kNoFailureLife) return std::string("Infin.");
+            if (g.SpectrumInCycles) return FormatListingNumber(cycles);
+            const double hours = cycles / 60 / g.n1;
+            return Fixed(wheel ? std::fabs(g.z2) * hours / g.z1 : hours, 1, 1);
+        };
+        out.WriteLn(Pair(" LF1= ", life(g.LF1, false), 19, "LH1= ", life(g.LH1, false)));
+        out.WriteLn(Pair(" LF2= ", life(g.LF2, true), 19, "LH2= ", life(g.LH2, true)));
         out.WriteLn();
     }
     if (g.LifeInHours) {

@@ -267,6 +267,7 @@ std::vector<NamedResult> ShownResults() {
         if (g.LifeFromSafety && !g.SpectrumInCycles) {
             // listed in hours of the pinion speed; the wheel turns z1/|z2| times as often
             auto hours = [&](double cycles, bool wheel) {
+                if (cycles >= kNoFailureLife) return cycles;
                 return wheel ? std::fabs(g.z2) * (cycles / 60 / g.n1) / g.z1 : cycles / 60 / g.n1;
             };
             list.Computed("The service life in hours LF1", hours(g.LF1, false));

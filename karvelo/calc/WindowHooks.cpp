@@ -71,6 +71,19 @@ bool AccuracyWindowScope::Passes(bool show) {
     return true;
 }
 
+QuietWindows::QuietWindows() {
+    WindowHooks quiet;
+    quiet.ShowGeometryForm = quiet.ShowDimensionsForm = quiet.ShowOtherFactorsForm = quiet.ShowAccuracyForm =
+        quiet.EnableLifeDrawButton = quiet.HideLifeArrowLabel = quiet.ShowEquivalentStresses = [] {};
+    quiet.FocusAccuracyField = [](int) {};
+    quiet.SetGeometryFieldText = [](int, const std::string&) {};
+    quiet.AskResumeOrNewEntry = [](const std::string&) { G.ResumeCalculation = false; };
+    quiet.SetValidityButtonVisible = [](bool) {};
+    shown_ = InstallWindowHooks(quiet);
+}
+
+QuietWindows::~QuietWindows() { InstallWindowHooks(shown_); }
+
 void ShowGeometryForm() { Request(Installed().ShowGeometryForm, "ShowGeometryForm"); }
 void ShowDimensionsForm() { Request(Installed().ShowDimensionsForm, "ShowDimensionsForm"); }
 void ShowOtherFactorsForm() { Request(Installed().ShowOtherFactorsForm, "ShowOtherFactorsForm"); }

@@ -101,6 +101,20 @@ private:
     bool opened_ = false;
     AccuracyWindowScope* outer_;
 };
+
+// A trial computation: while it lives no request reaches a window (nor the recorder), and a
+// question is answered "New entry", which stops the computation.
+class QuietWindows {
+public:
+    QuietWindows();
+    ~QuietWindows();
+    QuietWindows(const QuietWindows&) = delete;
+    QuietWindows& operator=(const QuietWindows&) = delete;
+
+private:
+    WindowHooks shown_;
+    AccuracyWindowScope accuracy_{AccuracyRequests::None};
+};
 }  // namespace win
 
 }  // namespace karvelo

@@ -1,5 +1,6 @@
 #include "karvelo/calc/Zivotnost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "karvelo/calc/Epsilon.h"
@@ -168,30 +169,28 @@ Extended LifeDamageMargin(const LifeCase& c, const CaseLevels& lv, const LevelVa
     return 1 - static_cast<Extended>(d);
 }
 
+// The damage sum is linear in the runs of the spectrum: x runs do x times the damage D of one, so
+// the life is 1 / D runs, however many; none where the spectrum does no damage, none at all where
+// a level fails at once.
 void SolveServiceLife(LifeCaseId id) {
     const GlobalData& g = G;
     if (!CheckLevelCount()) return;
     const LifeCase c = Case(id);
     const CaseLevels lv = Levels(c);
-    const LevelValues failure = FailureAtRequiredSafety(c, lv);
-    const SearchLimits limits =
-        g.CalcMethodics == kMethodicsMiner ? SearchLimits{10, 25000, 1e-6} : SearchLimits{1e4, 2.5e9, 1e-6};
-    c.damage = 0;
-    double x = 0;
-    bool failsAtOnce = false;  // a level with cycles fails at once: no run of the spectrum is carried
-    for (int i = 1; i <= lv.n; ++i) failsAtOnce = failsAtOnce || (lv.cycles[i] > 0 && failure[i] == 0);
-    if (!failsAtOnce && !FindRoot([&](double r) { return LifeDamageMargin(c, lv, failure, r); }, limits, x)) {
-        c.life = kNoFailureLife;
+    LifeDamageMargin(c, lv, FailureAtRequiredSafety(c, lv), 1);
+    const double runs = 1 / c.damage;
+    c.repetition = runs;
+    if (!std::isfinite(runs)) {
+        c.life = c.hours = kNoFailureLife;
         return;
     }
-    c.repetition = x;
     double cycles = 0, hours = 0;
     for (int i = 1; i <= lv.n; ++i) {
         cycles += lv.cycles[i];
         hours += g.NLevel1[i] / 60 / g.n1Level[lv.n - i + 1];
     }
-    c.life = x * cycles;
-    c.hours = x * hours;
+    c.life = std::min(runs * cycles, kNoFailureLife);
+    c.hours = std::min(runs * hours, kNoFailureLife);
 }
 
 Extended Margin(LifeCaseId id, double x) {

@@ -7,8 +7,11 @@
 // reaches the reference stress, and then on the curve above the knee; one scaled above the static
 // strength fails at once (N_i = 0).  The safety factor is the stress multiplier that makes D = 1
 // for the entered spectrum; the life is the number of repetitions of the spectrum that makes D = 1
-// at the required safety factor.  Both are found by stepping and bisection.
+// at the required safety factor, 1 / D of one run at it.  The safety factor is found by stepping
+// and bisection.
 #pragma once
+
+#include <limits>
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Pripustna_napeti_N.h"
@@ -33,9 +36,9 @@ Extended ComputeLifeDamageMarginF1(double x);
 Extended ComputeLifeDamageMarginF2(double x);
 Extended ComputeLifeDamageMarginH1(double x);
 Extended ComputeLifeDamageMarginH2(double x);
-// LF1, LF2, LH1, LH2 [cycles of the gear] and LifeHoursF1 .. [h]; 1e15 cycles (no failure, hours
-// unchanged) when the spectrum cannot use up the S-N curve within the search range, 0 (cycles and
-// hours) when the required factor puts a level above the static strength.
+// LF1, LF2, LH1, LH2 [cycles of the gear] and LifeHoursF1 .. [h]: the spectrum's cycles (hours)
+// over its damage sum at the required safety factor, however long; kNoFailureLife where the
+// spectrum does no damage, 0 where the required factor puts a level above the static strength.
 void SolveServiceLifeF1();
 void SolveServiceLifeF2();
 void SolveServiceLifeH1();
@@ -62,6 +65,7 @@ void ComputeServiceLife();
 TLevelArray& LifeLevelForce();
 
 inline constexpr double kNoFailureSafetyFactor = 25;  // safety factor cap: no damage found up to it
-inline constexpr double kNoFailureLife = 1e15;        // life in cycles: the curve is never used up
+// Life in cycles (and hours) where the curve is never used up: above every finite life.
+inline constexpr double kNoFailureLife = std::numeric_limits<double>::max();
 
 }  // namespace karvelo

@@ -6,6 +6,7 @@
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Odvozene.h"
+#include "karvelo/calc/Zivotnost.h"
 #include "karvelo/forms/Help1.h"
 #include "karvelo/forms/SpektrumF.h"
 #include "karvelo/forms/ZatizeniF.h"
@@ -16,9 +17,6 @@ namespace karvelo {
 TZivotnost_F* Zivotnost_F = nullptr;
 
 namespace {
-
-// A life of 1e15 cycles or more: no failure.
-constexpr double kInfiniteLife = 1e15;
 
 double* const kSafety[4] = {&G.SF1life, &G.SH1life, &G.SF2life, &G.SH2life};
 double* const kLives[4] = {&G.LF1, &G.LH1, &G.LF2, &G.LH2};
@@ -210,7 +208,7 @@ void TZivotnost_F::FormPaint() {
         const double life = *kLives[k];
         const bool wheel = k >= 2;
         const double shown = cycles ? life : life * (wheel ? wheelHours : pinionHours);
-        ShowLifeResult(LifeLabels[k], life >= kInfiniteLife ? "Infin." : FormatServiceLifeValue(shown), k);
+        ShowLifeResult(LifeLabels[k], life >= kNoFailureLife ? "Infin." : FormatServiceLifeValue(shown), k);
     }
 }
 

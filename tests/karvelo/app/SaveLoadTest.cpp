@@ -175,6 +175,14 @@ TEST_F(SaveLoad, ACaseReopensToTheSameResultsAndResavesIdentically) {
             Click(Zatizeni_F->Button12);
         });
     };
+    // The service life of the case, `first` done in its window before "Enter spectrum" and Ok.
+    const auto life = [&](Script first) {
+        in(Zivotnost_F, Form1->Button13, Zivotnost_F->Button2, [=] {
+            first();
+            ui::test::QueueModal(Spektrum_F, [](ui::Form&) { Click(Spektrum_F->Button2); });
+            Click(Zivotnost_F->Button1);
+        });
+    };
     const struct {
         const char* name;
         std::vector<std::pair<int, const char*>> geometry;  // fields typed in the geometry window
@@ -204,6 +212,20 @@ TEST_F(SaveLoad, ACaseReopensToTheSameResultsAndResavesIdentically) {
          [&] {
              spectrum([] {});
              in(Materialy_F, Form1->Button2, Materialy_F->Button3, [] { Put(Materialy_F->Field(9), "226600"); });
+         }},
+        // Service-life results, which a loaded case rates again
+        {"service lives of the example spectrum by Miner, one without failure",
+         {},
+         [&] {
+             Click(Form1->RadioButton5);
+             spectrum([] {});
+             life([] { Put(Zivotnost_F->Field(2), "1.1"), Put(Zivotnost_F->Field(3), "0.2"); });
+         }},
+        {"safety factors for its life by Haibach",
+         {},
+         [&] {
+             spectrum([] {});
+             life([] { Click(Zivotnost_F->CheckBox2), Click(Zivotnost_F->RadioButton2); });
          }},
         // Inputs beyond the fixed sections of the data file
         {"protuberances", {{17, "0.5"}, {18, "0.3"}}, [] {}},

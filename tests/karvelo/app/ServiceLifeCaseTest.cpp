@@ -3,6 +3,7 @@
 // strength.
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "KarveloFixture.h"
@@ -69,8 +70,8 @@ protected:
 };
 
 // A typed requirement stays through the other way and back, also saved and loaded there; one not
-// above 0 (as files of the previous version may hold it) is shown, its lives withdrawn, and
-// rating it is refused naming its field.
+// above 0 (as files of the previous version may hold it) is shown, its lives withdrawn saying why,
+// and rating it is refused naming its field.
 TEST_F(ServiceLifeCase, TheRequirementStaysAndNoneAt0IsRated) {
     const std::vector<std::string> typed(4, "1.2300");
     std::vector<std::string> lives;
@@ -100,6 +101,9 @@ TEST_F(ServiceLifeCase, TheRequirementStaysAndNoneAt0IsRated) {
     SetUp();
     LoadData(Path("zero"));
     EXPECT_FALSE(Form1->Panel1->Visible());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The service lives held in the file are not shown: they can not be "
+                                                   "computed for its data.\r\rRequired safety factor SF1 must be "
+                                                   "greater than 0."});
     ui::test::Notices().Clear();
     InLife([](TZivotnost_F& life) {
         EXPECT_EQ(Fields(life), std::vector<std::string>(4, "0.0000"));
@@ -113,7 +117,7 @@ TEST_F(ServiceLifeCase, TheRequirementStaysAndNoneAt0IsRated) {
 
 // The factors computed for the spectrum's life are not carried into the requirement; a requirement
 // is held as its field shows it, typed or loaded, and the lives shown, saved and loaded are those
-// of the factors shown.
+// of the factors shown, also where a file holds more digits.
 TEST_F(ServiceLifeCase, LivesAreThoseOfTheFactorsShown) {
     std::vector<std::string> factors, lives;
     LoadData(Stage());
@@ -134,9 +138,10 @@ TEST_F(ServiceLifeCase, LivesAreThoseOfTheFactorsShown) {
     Rewrite("shown", rt::StrReal(std::stod(factors[0])), rt::StrReal(std::stod(factors[0] + "4")));
     SetUp();
     LoadData(Path("shown"));
-    EXPECT_FALSE(Form1->Panel1->Visible());  // lives of a factor no field shows are withdrawn
+    EXPECT_TRUE(Form1->Panel1->Visible());  // the lives rated for the factor the field shows
     InLife([&](TZivotnost_F& life) {
         EXPECT_EQ(life.Field(1)->Text(), factors[0]);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(life.LifeLabels[k]->Caption(), lives[k]);
         EXPECT_EQ(Computed(life), lives);
     });
 }
@@ -226,6 +231,77 @@ TEST_F(ServiceLifeCase, LoadedLivesKeepTheirMarks) {
     InLife([](TZivotnost_F& life) {
         EXPECT_EQ(life.LifeLabels[1]->Caption(), "  0.0 *");
         EXPECT_EQ(life.LifeLabels[1]->Font().Color, ui::clRed);
+    });
+}
+
+// A spectrum of one hour whose peak damages little: its life is the hour repeated 1 / D times, far
+// beyond 25,000 repetitions, not "Infin.".
+TEST_F(ServiceLifeCase, ALongLifeIsNoInfiniteOne) {
+    LoadData(std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/miner-life-beyond-25000.PEV");
+    InLife([](TZivotnost_F& life) {
+        Click(life.RadioButton1);
+        for (int k = 1; k <= 4; ++k) Put(life.Field(k), "1");
+        EXPECT_EQ(Computed(life)[0], "47272");  // [h]
+        Click(life.RadioButton3);
+        EXPECT_EQ(life.LifeLabels[0]->Caption(), "2.836E+9");
+    });
+}
+
+// Results a file of the previous version holds are shown as this program rates the file's inputs:
+// every level lies past its static strength, so no life is carried, after Load data and after a
+// Calculation alike; a safety factor computed otherwise is that of the inputs too.
+TEST_F(ServiceLifeCase, LoadedLivesAreRatedAgain) {
+    LoadData(std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/lives-of-an-earlier-version.PEV");
+    const auto none = [](TZivotnost_F& life) {
+        for (ui::Label* l : life.LifeLabels) EXPECT_EQ(l->Caption(), "  0.0 *");
+    };
+    InLife(none);
+    Click(Form1->Button8);
+    InLife(none);
+
+    std::vector<std::string> factors;
+    InLife([&](TZivotnost_F& life) { Click(life.RadioButton2), factors = Computed(life, false); });
+    Save("factors");
+    Rewrite("factors", rt::StrRealExact(G.SH1life), " 4.72620000000000E+0000");
+    SetUp();
+    LoadData(Path("factors"));
+    InLife([&](TZivotnost_F& life) {
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(life.SafetyLabels[k]->Caption(), factors[k]);
+    });
+}
+
+// A file of lives holds their requirement twice, with the lives and among the inputs (its last four
+// lines).  Where a hand edit makes them disagree, the inputs' copy is the case's: the lives shown
+// are its own.
+TEST_F(ServiceLifeCase, LivesFollowTheRequirementAmongTheInputs) {
+    std::vector<std::string> lives;
+    LoadData(Stage());
+    ui::test::QueueModal(Geometrie_F, [](ui::Form&) {  // a protuberance: an input of the last section
+        Put(Geometrie_F->EditField(17), "0.5"), Click(Geometrie_F->Button1);
+    });
+    Click(Form1->Button1);
+    InLife([&](TZivotnost_F& life) {
+        for (int k = 1; k <= 4; ++k) Put(life.Field(k), "1.95");
+        lives = Computed(life);
+        for (int k = 1; k <= 4; ++k) Put(life.Field(k), "2");
+        Computed(life);
+    });
+    Save("edited");
+    std::string text;
+    {
+        std::ifstream in(Path("edited"), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string two = rt::StrReal(2) + "\r\n";
+    ASSERT_TRUE(text.ends_with(two + two + two + two));
+    text.resize(text.size() - 4 * two.size());
+    for (int k = 0; k < 4; ++k) text += rt::StrReal(1.95) + "\r\n";
+    std::ofstream(Path("edited"), std::ios::binary) << text;
+    SetUp();
+    LoadData(Path("edited"));
+    InLife([&](TZivotnost_F& life) {
+        EXPECT_EQ(Fields(life), std::vector<std::string>(4, "1.9500"));
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(life.LifeLabels[k]->Caption(), lives[k]);
     });
 }
 

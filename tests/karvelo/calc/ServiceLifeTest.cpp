@@ -121,8 +121,8 @@ TEST_F(ServiceLifeTest, NoDamageGivesTheCaps) {
     G.SF1required = 1.07;  // no level reaches the reference stress, no failure
     G.LifeHoursF1 = 123;
     SolveServiceLifeF1();
-    EXPECT_EQ(G.LF1, 1e15);
-    EXPECT_EQ(G.LifeHoursF1, 123);  // hours are left as they were
+    EXPECT_EQ(G.LF1, kNoFailureLife);
+    EXPECT_EQ(G.LifeHoursF1, kNoFailureLife);  // in hours too, nothing left of before
 
     // A root above 25 gives the cap, unless the static strength comes first; one between the last
     // 0.1 step below 25 and 25 is bracketed by the cap itself (the summed steps pass 25 at

@@ -471,7 +471,7 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
         const Draw d = MakeDraw(seed, index);
         Verdict v;
         v.all = only != ~std::uint64_t{0};
-        // The lives of every second draw: their search steps through up to 250000 repetitions.
+        // The lives of every second draw.
         const bool lives = index % 2 == 0;
         Rating base[2];  // Miner, Haibach
         bool rated = true;
@@ -664,6 +664,73 @@ TEST_F(SpectrumLawsTest, EveryDrawObeysTheLaws) {
     std::printf("%s\n", summary.c_str());
     EXPECT_LE(refused * 10, drawn) << "most draws calculate";
     for (int law = 0; law < kLaws; ++law) EXPECT_EQ(records[law].failed, 0) << kLawNames[law];
+}
+
+// A life for required factors is the spectrum's cycles over its damage sum at them, however many runs
+// of the spectrum that is: by Miner on the curve the permissible stress follows (a level below the
+// reference stress does no damage; none damaging: no failure).  Run that many times, the spectrum
+// has the required factor as its safety factor; a heavier peak gives no longer life.
+TEST_F(SpectrumLawsTest, ALifeIsTheSpectrumsCyclesOverItsDamageSum) {
+    const std::uint64_t seed = Env("KARVELO_LAW_SEED", 2), count = Env("KARVELO_LAW_SPECTRA", 200);
+    int beyond = 0;  // lives past 25,000 runs of their spectrum
+    for (int index = 0; index < int(count); ++index) {
+        const Draw d = MakeDraw(seed, index);
+        Random r(seed, index, 2);
+        SetSpectrum(d, d.levels, d.haibach, 1);
+        if (!CalculateCase()) continue;
+        const Rating base = Take();
+        double required[4];
+        for (int k = 0; k < 4; ++k) required[k] = base.life[k] * r.Uniform(0.3, 1);
+        Rating rated = base;
+        TakeLives(rated, required);
+        const D spectrum = G;
+        double cycles = 0;
+        for (int i = 1; i <= G.LevelCount; ++i) cycles += G.NLevel1[i];
+        for (int k = 0; k < 4; ++k) {
+            const Mode& m = kModes[k];
+            const double own = m.wheel ? cycles * G.z1 / std::fabs(G.z2) : cycles, life = rated.lives[k];
+            const std::string what = Say("draw ", index, " (", Describe(d), d.haibach ? ", Haibach" : ", Miner", ") ",
+                                         m.name, " at ", required[k], ": life ", life);
+            beyond += life > 25000 * own && life < kNoFailureLife;
+            if (!d.haibach) {
+                double first = 0, last = 0;  // the damage sums reading the first and the last N of a stress
+                for (int i = 1; i <= G.LevelCount; ++i) {
+                    const double s = required[k] * (G.*m.levelStress)[i], n = (G.*m.levelCycles)[i];
+                    const double a = FailureCycles(m, s, true), b = FailureCycles(m, s, false);
+                    first += a < 1e40 ? n / a : 0;
+                    last += b < 1e40 ? n / b : 0;
+                }
+                const bool none = first == 0;
+                EXPECT_TRUE(none ? life == kNoFailureLife
+                                 : own / first * (1 - 1e-9) <= life && life <= own / last * (1 + 1e-9))
+                    << what << ", the spectrum's " << own << " cycles over " << first << " / " << last;
+            }
+            if (life > 0 && life < kNoFailureLife && base.life[k] < kNoFailureSafetyFactor) {
+                G = spectrum;
+                for (int i = 1; i <= G.LevelCount; ++i) G.NLevel1[i] *= life / own;
+                G.LifeInHours = true;
+                G.LifeFromSafety = false;
+                ComputeServiceLife();
+                EXPECT_NEAR(G.*m.life, required[k], kRoot * required[k]) << what << " run " << life / own << "x";
+            }
+        }
+        std::vector<Level> heavier = d.levels;
+        heavier[0].force *= 1 + r.Uniform(0.01, 0.5);
+        SetSpectrum(d, heavier, d.haibach, 1);
+        if (!CalculateCase()) continue;
+        Rating peak = Take();
+        TakeLives(peak, required);
+        for (int k = 0; k < 4; ++k) {
+            bool rises = true;  // no level's stress falls (a level factor may fall faster than the load rises)
+            for (int i = 1; i <= G.LevelCount; ++i)
+                rises = rises && peak.levelStress[k][i] >= rated.levelStress[k][i] * (1 - 1e-12);
+            if (!rises) continue;
+            EXPECT_TRUE(NotAbove(peak.lives[k], rated.lives[k], 1e-12))
+                << "draw " << index << " (" << Describe(d) << ") " << kModes[k].name << ": a heavier peak's life "
+                << peak.lives[k] << " above " << rated.lives[k];
+        }
+    }
+    EXPECT_GT(beyond, 0) << "the draws hold lives past 25,000 runs of their spectrum";
 }
 
 // One load on the pitting curve as the materials window's tick sets it (static end 6e5, endurance

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LoadWindowsFixture.h"
+#include "karvelo/calc/Zivotnost.h"
 
 namespace karvelo {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(ServiceLifeWindow, LivesShowInfinityAndTheWheelHoursByTheToothRatio) {
     G.z1 = 20, G.z2 = -60;  // an internal wheel: |z2| / z1 = 3
     G.n1 = 1000;
     G.LifeValid = true;
-    G.LF1 = 2e15, G.LH1 = 1e6, G.LF2 = 1e15, G.LH2 = 1.2e6;
+    G.LF1 = kNoFailureLife, G.LH1 = 1e6, G.LF2 = 2e15, G.LH2 = 1.2e6;  // a finite life however long
     G.StaticOverloadCountH2 = 0;
     G.LevelCount = 1;
     G.SigmaH2Level[1] = 5000, G.SigmaHP2stat = 2000;
@@ -145,7 +146,7 @@ TEST_F(ServiceLifeWindow, LivesShowInfinityAndTheWheelHoursByTheToothRatio) {
     InLife([&] {
         EXPECT_EQ(life.LifeLabels[0]->Caption(), "Infin.");
         EXPECT_EQ(life.LifeLabels[1]->Caption(), "1E+6");
-        EXPECT_EQ(life.LifeLabels[2]->Caption(), "Infin.");
+        EXPECT_EQ(life.LifeLabels[2]->Caption(), "2E+15");
         EXPECT_EQ(life.LifeLabels[3]->Caption(), "1.2E+6 *");  // above its static limit
         EXPECT_EQ(life.LifeLabels[3]->Font().Color, ui::clRed);
         EXPECT_TRUE(life.WarningLabels[0]->Visible());
