@@ -500,10 +500,6 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double LH1{};             // calculated contact service life of the pinion [cycles]
     double LF2{};             // calculated bending service life of the wheel [cycles]
     double LH2{};             // calculated contact service life of the wheel [cycles]
-    // exponent of the pinion contact S-N curve between its knee and the endurance limit when pitting is permissible
-    double qH1knee{};
-    // exponent of the wheel contact S-N curve between its knee and the endurance limit when pitting is permissible
-    double qH2knee{};
     double SigmaF1max{};  // maximum tooth root stress of the spectrum, pinion [MPa]
     double SigmaF2max{};  // maximum tooth root stress of the spectrum, wheel [MPa]
     double SigmaH1max{};  // maximum contact stress of the spectrum, pinion [MPa]
@@ -834,7 +830,7 @@ void SetUnstoredInputs(GlobalData& g);
 // What follows for those inputs from the stored ones: the cutter of a small internal wheel
 // (FitCutterToInternalWheel), and per gear the list entry of its material class and the static
 // ends of its S-N curves by its class and pitting choice ("Other material" keeps the built-in
-// static life factor).
+// static life factor); a case not by Haibach the exponents below the endurance limits of its curves.
 void DeriveUnstoredInputs(GlobalData& g);
 
 // The pinion-type cutter of an internal wheel of |z2| teeth when the cutter z0 is not smaller than
@@ -947,7 +943,6 @@ void ComputeAllowableDeviations();
 //   YNTstat1, YNTstat2                    YNT1stat, YNT2stat
 //   NHstat1/2, NFstat1/2 as set by the    NLstatH1/2, NLstatF1/F2 (the material's static cycle numbers;
 //     materials window                      NHstat1/2, NFstat1/2 here are the computed static ends)
-//   qHpit1, qHpit2                        qH1knee, qH2knee
 //   ExpFormat3 ("#.###E+0;")              LargeNumberFormat
 //   ExpFormat1 ("#.#E+0;")                ExpFormat1
 //   KHEkv, KFEkv                          KHekv, KFekv

@@ -192,7 +192,7 @@ TEST_F(ServiceLifeCase, ALifeKeepsItsOverloadMark) {
     const auto marked = [](TZivotnost_F& life) {
         EXPECT_EQ(life.LifeLabels[1]->Caption(), "  0.0 *");
         EXPECT_EQ(life.LifeLabels[1]->Font().Color, ui::clRed);
-        EXPECT_EQ(life.LifeLabels[0]->Caption(), "3.781E+6");
+        EXPECT_EQ(life.LifeLabels[0]->Caption(), "3.414E+6");
         EXPECT_TRUE(life.WarningLabels[1]->Visible());
     };
     // The program's sample spectrum as the case's, its level factors computed.

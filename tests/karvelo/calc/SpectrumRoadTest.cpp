@@ -272,17 +272,17 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
     struct Case {
         bool wheel;
         TLevelArray D::*s;
-        double D::*ref, D::*nl, D::*q, D::*stat, D::*shown, D::*safety, D::*life, D::*req;
+        double D::*ref, D::*nl, D::*nstat, D::*stat, D::*shown, D::*safety, D::*life, D::*req;
         double required;
     };
     const Case cases[4] = {
-        {false, &D::SigmaF1Level, &D::Sigmafpb1ref, &D::NFlim1, &D::qF1, &D::Sigmafpb1stat, &D::SF1, &D::SF1life,
+        {false, &D::SigmaF1Level, &D::Sigmafpb1ref, &D::NFlim1, &D::NFstat1, &D::Sigmafpb1stat, &D::SF1, &D::SF1life,
          &D::LF1, &D::SF1required, 1.4},
-        {true, &D::SigmaF2Level, &D::Sigmafpb2ref, &D::NFlim2, &D::qF2, &D::Sigmafpb2stat, &D::SF2, &D::SF2life,
+        {true, &D::SigmaF2Level, &D::Sigmafpb2ref, &D::NFlim2, &D::NFstat2, &D::Sigmafpb2stat, &D::SF2, &D::SF2life,
          &D::LF2, &D::SF2required, 1.4},
-        {false, &D::SigmaH1Level, &D::SigmaHP1ref, &D::NHlim1, &D::qH1, &D::SigmaHP1stat, &D::SH1, &D::SH1life, &D::LH1,
+        {false, &D::SigmaH1Level, &D::SigmaHP1ref, &D::NHlim1, &D::NHstat1, &D::SigmaHP1stat, &D::SH1, &D::SH1life, &D::LH1,
          &D::SH1required, 1.2},
-        {true, &D::SigmaH2Level, &D::SigmaHP2ref, &D::NHlim2, &D::qH2, &D::SigmaHP2stat, &D::SH2, &D::SH2life, &D::LH2,
+        {true, &D::SigmaH2Level, &D::SigmaHP2ref, &D::NHlim2, &D::NHstat2, &D::SigmaHP2stat, &D::SH2, &D::SH2life, &D::LH2,
          &D::SH2required, 1.2},
     };
     // Torques [N.m] and cumulated hours of the stage pair's three levels, the largest first, and by
@@ -296,31 +296,31 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
         {"the case",
          {50000, 40953, 30000},
          {1000, 50000, 124200},
-         {{1.0052302137463935, 1.0052301883697508, 3460342.8116679383},
-          {0.95773859024047836, 0.95773859024047836, 1781234.6307720502},
-          {1.0085096623750893, 1.0085096359252932, 75249774.922012597},
-          {1.0519811811379569, 1.0519811689853671, 75249763.277183607}}},
+         {{1.0052301847443676, 1.0052301883697508, 4140825.2890163003},
+          {0.95773859024047836, 0.95773859024047836, 2516919.991785177},
+          {1.0085096477127011, 1.0085096359252932, 70980880.427609742},
+          {1.051981169923357, 1.0519811689853671, 70980968.59560065}}},
         {"all above the knee",
          {100000, 81906, 60000},
          {0.1, 0.2, 0.3},
-         {{1.0740908091169623, 1.0740907669067379, 2071.9730209536228},
-          {1.1653008425476765, 1.1653007507324218, 1066.9506331273437},
+         {{1.2808328976939296, 1.2808330535888683, 11431.065610252304},
+          {1.4799972234977961, 1.4799972534179693, 7693.6824825799686},
           {1.1515891359090826, 1.1515891359090826, 0},
           {1.1515891359090826, 1.1515891359090826, 0}}},
         {"one crossing the knee scaled below 1",
          {80000, 55200, 20000},
          {2.5, 1400, 2000},
-         {{0.89128694534301711, 0.89128694534301722, 173377.49341360174},
-          {0.86113448143005344, 0.86113448143005344, 89279.754642011132},
-          {0.9861996650695799, 0.98619966506957979, 6962737.1188020511},
-          {1.0612600445747375, 1.0612600445747375, 6962736.5830381224}}},
+         {{0.89944820404052672, 0.89944820404052694, 353294.68876619486},
+          {0.86327338218688898, 0.8632733821868892, 222635.62901113502},
+          {0.98596506118774396, 0.98596506118774407, 5307293.5498502553},
+          {1.0551761746406552, 1.0551761746406554, 5307292.9069335414}}},
         {"far below the knee",
          {5000, 4095, 3000},
          {1000, 50000, 124200},
-         {{6.3040824272166507, 6.3040822982788045, 1e15},
-          {6.0062492835636876, 6.006249237060536, 1e15},
-          {2.4450410624506427, 2.445041084289552, 1e15},
-          {2.5504338538017812, 2.5504338264465338, 1e15}}},
+         {{6.3040822453367591, 6.3040822982788045, 1e15},
+          {6.0062491401861866, 6.006249237060536, 1e15},
+          {2.4450410269029996, 2.445041084289552, 1e15},
+          {2.5504338266129909, 2.5504338264465338, 1e15}}},
     };
     for (const Spectrum& sp : spectra) {
         for (std::int16_t methodics : {kMethodicsMiner, kMethodicsHaibach}) {
@@ -346,7 +346,9 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
                     for (int r = 0; r < 3; ++r) EXPECT_EQ(found[r], sp.haibach[k][r]) << k << " " << r;
                     continue;
                 }
-                MinerCase m{main.LevelCount, main.*c.s, {}, main.*c.ref, main.*c.nl, main.*c.q, main.*c.stat};
+                // The curve's exponent from its static point to its reference point.
+                const double q = std::log(main.*c.nl / main.*c.nstat) / std::log(main.*c.stat / main.*c.ref);
+                MinerCase m{main.LevelCount, main.*c.s, {}, main.*c.ref, main.*c.nl, q, main.*c.stat};
                 for (int i = 1; i <= m.levels; ++i)
                     m.n[i] = main.NLevel1[i] * (c.wheel ? main.z1 / std::fabs(main.z2) : 1);
                 // The main window rates by the service life's factor, found to its tolerance.
