@@ -554,19 +554,6 @@ void DeriveEquivalentLoadFactors(GlobalData& g) {
     for (const DirectFactor& f : kFactors) g.*f.equivalent = g.*f.direct ? g.*f.value : 1.0;
 }
 
-double RatedFactor(const GlobalData& g, double GlobalData::*factor) {
-    static constexpr std::pair<double GlobalData::*, double GlobalData::*> kEquivalents[] = {
-        {&GlobalData::KHbeta, &GlobalData::KHbetaEkv},
-        {&GlobalData::KHalfa, &GlobalData::KHalfaEkv},
-        {&GlobalData::KFbeta, &GlobalData::KFbetaEkv},
-        {&GlobalData::KFalfa, &GlobalData::KFalfaEkv},
-        {&GlobalData::Kv, &GlobalData::KvEkv}};
-    if (RatedByEquivalentLoads(g))
-        for (const auto& [own, equivalent] : kEquivalents)
-            if (own == factor) return g.*equivalent;
-    return g.*factor;
-}
-
 int ShownCase(const GlobalData& g, bool contact) {
     if (!SpectrumByDamage(g)) return -1;
     return contact ? (g.SH2 < g.SH1 ? kCaseH2 : kCaseH1) : (g.SF2 < g.SF1 ? kCaseF2 : kCaseF1);
@@ -574,7 +561,7 @@ int ShownCase(const GlobalData& g, bool contact) {
 
 double ShownFactor(const GlobalData& g, double GlobalData::*factor, bool contact) {
     const int c = ShownCase(g, contact);
-    if (c < 0) return RatedFactor(g, factor);
+    if (c < 0) return g.*factor;
     using D = GlobalData;
     using F = TLoadFactors;
     // KF and KH are the shown case's products as the stresses leave them.

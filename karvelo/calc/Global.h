@@ -870,16 +870,13 @@ inline constexpr double GlobalData::*kLoadFactors[] = {
     &GlobalData::Kv,        &GlobalData::KvEkv,     &GlobalData::KA,       &GlobalData::KHbeta,
     &GlobalData::KHalfa,    &GlobalData::KFbeta,    &GlobalData::KFalfa,   &GlobalData::KHbetaEkv,
     &GlobalData::KHalfaEkv, &GlobalData::KFbetaEkv, &GlobalData::KFalfaEkv};
-// The value of a face, transverse or dynamic load factor (KHbeta, KHalfa, KFbeta, KFalfa, Kv) the
-// stresses of the case were rated with: where equivalent loads rate it, its equivalent over them
-// (a factor given directly stays the case's input beside it); any other member as it is.
-double RatedFactor(const GlobalData& g, double GlobalData::*factor);
 // The case whose factors a results panel (bending or contact) shows for a spectrum by Miner or
 // Haibach, which rates each case at its own: of pinion and wheel the one with the smaller safety
 // factor, the pinion's on a tie.  -1 where one set rates every case.
 int ShownCase(const GlobalData& g, bool contact);
 // A load factor (KF, KH, Kv, KHbeta, KHalfa, KFbeta, KFalfa) as a results panel shows it: of the
-// panel's shown case where there is one, else the factor the stresses were rated with.
+// panel's shown case where there is one, else the factor itself: one load's, or the equivalent of
+// given equivalent loads, which the stresses write over one not given and is a given one's own.
 double ShownFactor(const GlobalData& g, double GlobalData::*factor, bool contact);
 // The nominal load of the case is an input: one level, or a spectrum by the approximate
 // methodics, which rate the pair as one load of the nominal load times KA.

@@ -360,6 +360,20 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
     }
 }
 
+// A face load factor given for the case stays its input beside the equivalent one that the levels'
+// typed factors give, which the results list.
+TEST_F(SpectrumRoadTest, GivenFactorStaysBesideItsEquivalent) {
+    DefaultSpectrum(kMethodicsMiner);
+    G.SpectrumLevelsShown = true;
+    G.KHbetaDirect = true, G.KHbetaMethod = "primo";
+    G.KHbeta = 1.1;
+    for (int j = 1; j <= G.LevelCount; ++j) G.KHbetaLevel[j] = 1.5;
+    SpreadDirectFactors(G);
+    ASSERT_TRUE(CalculateCase());
+    EXPECT_EQ(G.KHbeta, 1.1);
+    EXPECT_DOUBLE_EQ(G.KHbetaEkv, 1.5);
+}
+
 TEST_F(SpectrumRoadTest, SpectrumThatCannotBeEvaluatedStops) {
     const std::string refused =
         "The load spectrum can not be evaluated: the load, the cycles (hours) and the speed of every level must be "
