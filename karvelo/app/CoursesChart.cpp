@@ -250,16 +250,12 @@ private:
     bool PittingCurve() const {
         return (case_ == StressCaseId::PD && g_.PittingAllowed1) || (case_ == StressCaseId::KD && g_.PittingAllowed2);
     }
-    // The case's S-N curve as the results read it: through the knee at 1e7 cycles where pitting is
-    // permissible and the curve has one.
+    // The case's S-N curve as the results read it: from its static end through the knee at 1e7
+    // cycles where pitting is permissible and the curve has one.
     SnCurve Curve() const {
         const CoursesChartData& c = curve_;
-        if (PittingCurve())
-            return CurveThroughPoints(c.CurveStaticStress, c.CurveStaticCycles, c.CurvePittingKneeStress,
-                                      kPittingKneeCycles, c.CurveLimitStress, c.CurveKneeCycles,
-                                      c.CurveExponentHaibach);
-        return SlopedCurve(c.CurveStaticStress, c.CurveLimitStress, c.CurveKneeCycles, c.CurveExponent,
-                           c.CurveExponentHaibach);
+        return CurveThroughPoints(c.CurveStaticStress, c.CurveStaticCycles, PittingCurve() ? c.CurvePittingKneeStress : 0,
+                                  kPittingKneeCycles, c.CurveLimitStress, c.CurveKneeCycles, c.CurveExponentHaibach);
     }
 
     void DrawCurve() {
@@ -280,15 +276,11 @@ private:
         Line(knee, Pt(kEndX, scale_.Y(curve_.CurveLimitStress)));
     }
 
-    // The continuation beyond the knee: horizontal by Miner, down with the Haibach exponent.
+    // The continuation beyond the knee: the curve by the hypothesis, horizontal by Miner.
     void DrawHypothesisLine() {
         const OptPoint knee = Pt(kKneeX, scale_.Y(curve_.CurveLimitStress));
-        double endStress = curve_.CurveLimitStress;
-        if (g_.HypothesisHaibach) {
-            const double endCycles = std::pow(10.0, (kEndX - kOriginX) / scale_.ScaleX);
-            endStress = curve_.CurveLimitStress *
-                        std::pow(curve_.CurveKneeCycles / endCycles, 1.0 / curve_.CurveExponentHaibach);
-        }
+        const double endCycles = std::pow(10.0, (kEndX - kOriginX) / scale_.ScaleX);
+        const double endStress = static_cast<double>(Curve().StressToFail(endCycles, g_.HypothesisHaibach));
         Line(knee, Pt(kEndX, scale_.Y(endStress)), kHypothesisColour, 2);
     }
 

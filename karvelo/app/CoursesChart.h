@@ -29,7 +29,6 @@ struct CoursesChartData {
     double CurveLimitStress = 0;      // stress at the knee (reference permissible stress)
     double CurveKneeCycles = 0;       // cycles at the knee
     double CurveStaticStress = 0;     // static permissible stress (first level load for the approximate methodics)
-    double CurveExponent = 0;         // S-N exponent above the knee
     double CurveExponentHaibach = 0;  // Haibach exponent below the knee
     double CurveStaticCycles = 0;     // cycles up to which the strength is static
     double CurvePittingKneeStress = 1000.0;  // contact stress at 1e7 cycles with pitting permissible

@@ -74,14 +74,14 @@ const std::vector<Row>& BendingRows() {
          S("S", false, "F2", "F2ekv", "Label91", "Label93", &GD::SF2, 5, 3, W)},
         {79, C("s", true, "FP1 ref", "Label255", &GD::Sigmafpb1ref, 6, 1, P),
          C("s", true, "FP2 ref", "Label260", &GD::Sigmafpb2ref, 6, 1, W)},
-        {104, C("s", true, "FP1stat", "Label264", &GD::Sigmafpb1stat, 6, 1, P),
+        {104, C("s", true, "FP1 stat", "Label264", &GD::Sigmafpb1stat, 6, 1, P),
          C("s", true, "FP2 stat", "Label276", &GD::Sigmafpb2stat, 6, 1, W)},
         {131, C("s", true, "F1max", "Label269", &GD::SigmaF1max, 6, 1, P),
          C("s", true, "F2max", "Label273", &GD::SigmaF2max, 6, 1, W)},
-        {180, S("K", false, "F", "Fekv", "Label121", "Label123", &GD::KF, 5, 3, X),
+        {180, S("K", false, "F", "F ekv", "Label121", "Label123", &GD::KF, 5, 3, X),
          S("K", false, "V", "V ekv", "Label125", "Label127", &GD::Kv, 5, 3, X)},
         {205, Gk(S("K", false, "F", "F    ekv", "Label129", "Label131", &GD::KFalfa, 5, 3, X), "a", 7, 0),
-         Gk(S("K", false, "F", "F   ekv", "Label133", "Label135", &GD::KFbeta, 5, 3, X), "b", 7, 0)},
+         Gk(S("K", false, "F", "F    ekv", "Label133", "Label135", &GD::KFbeta, 5, 3, X), "b", 7, 0)},
         {230, Gk(C("e", true, "", "Label10", &GD::epsalfa, 5, 3, X), "a", 0, 0),
          Gk(C("e", true, "", "Label46", &GD::epsbeta, 5, 3, X), "b", 0, 0)},
         {257, C("Y", false, "DT", "Label159", &GD::YDT, 5, 3, X),
@@ -111,21 +111,21 @@ const std::vector<Row>& ContactRows() {
          S("S", false, "H2", "H2ekv", "Label99", "Label101", &GD::SH2, 5, 3, W)},
         {79, C("s", true, "HP1 ref", "Label65", &GD::SigmaHP1ref, 6, 1, P),
          C("s", true, "HP2 ref", "Label70", &GD::SigmaHP2ref, 6, 1, W)},
-        {105, C("s", true, "HP1stat", "Label74", &GD::SigmaHP1stat, 6, 1, P),
+        {105, C("s", true, "HP1 stat", "Label74", &GD::SigmaHP1stat, 6, 1, P),
          C("s", true, "HP2 stat", "Label82", &GD::SigmaHP2stat, 6, 1, W)},
         {131, C("s", true, "H1max", "Label105", &GD::SigmaH1max, 6, 1, P),
          C("s", true, "H2max", "Label110", &GD::SigmaH2max, 6, 1, W)},
         {180, S("K", false, "H", "H ekv", "Label139", "Label141", &GD::KH, 5, 3, X),
          S("K", false, "V", "V ekv", "Label143", "Label145", &GD::Kv, 5, 3, X)},
         {205, Gk(S("K", false, "H", "H    ekv", "Label147", "Label149", &GD::KHalfa, 5, 3, X), "a", 8, 0),
-         Gk(S("K", false, "H", "H   ekv", "Label151", "Label153", &GD::KHbeta, 5, 3, X), "b", 8, 0)},
+         Gk(S("K", false, "H", "H    ekv", "Label151", "Label153", &GD::KHbeta, 5, 3, X), "b", 8, 0)},
         {230, C("K", false, "A", "Label235", &GD::KA, 5, 3, X), std::nullopt},
         {270, Gk(C("Z", false, "", "Label166", &GD::Zepsilon, 5, 3, X), "e", 0, 0),
          Gk(C("Z", false, "", "Label500", &GD::Zbeta, 5, 3, X), "b", 0, 0)},
         {295, C("Z", false, "E", "Label182", &GD::ZE, 5, 1, X), C("Z", false, "H", "Label169", &GD::ZH, 5, 3, X)},
         {320, C("Z", false, "B", "Label115", &GD::ZB, 5, 3, P), C("Z", false, "D", "Label119", &GD::ZD, 5, 3, W)},
         {405, C("Z", false, "N1", "Label174", &GD::ZN1, 5, 3, P), C("Z", false, "N2", "Label178", &GD::ZN2, 5, 3, W)},
-        {430, C("Z", false, "W1", "Label251", &GD::ZX, 5, 3, P), C("Z", false, "W2 ", "Label58", &GD::ZW, 5, 3, W)},
+        {430, C("Z", false, "W1", "Label251", &GD::ZX, 5, 3, P), C("Z", false, "W2", "Label58", &GD::ZW, 5, 3, W)},
         {455, C("Z", false, "L", "Label77", &GD::ZL, 5, 3, X), C("Z", false, "V", "Label64", &GD::ZV, 5, 3, X)},
         {480, C("Z", false, "R", "Label53", &GD::ZR, 5, 3, X), std::nullopt},
     };
@@ -173,13 +173,13 @@ void ForEachCell(F f) {
 }
 
 // The subscript of a load factor of the case a panel shows (a spectrum rating each case at its own
-// factors): the gear before "ekv" ("F1ekv", "H    2ekv"), the dynamic factor's with the case
-// ("V F1ekv").
+// factors): the gear before "ekv" ("F1ekv" for "F ekv", "H    2ekv"), the dynamic factor's with
+// the case ("V F1ekv").
 std::string CaseSubscript(const Cell& c, int shownCase) {
     const std::string gear = shownCase == kCaseF2 || shownCase == kCaseH2 ? "2" : "1";
     const std::string kind = shownCase == kCaseH1 || shownCase == kCaseH2 ? "H" : "F";
     if (c.var == &GD::Kv) return "V " + kind + gear + "ekv";
-    std::string sub = c.subEkv == std::string("H ekv") ? "Hekv" : c.subEkv;
+    std::string sub = c.greekSub ? c.subEkv : std::string(c.subEkv, 1) + "ekv";
     return sub.insert(sub.size() - 3, gear);
 }
 

@@ -53,7 +53,6 @@ void FillCoursesCase() {
     d.CurveLimitStress = PickCase(c, g.Sigmafpb1ref, g.SigmaHP1ref, g.Sigmafpb2ref, g.SigmaHP2ref);
     d.CurveKneeCycles = PickCase(c, g.NFlim1, g.NHlim1, g.NFlim2, g.NHlim2);
     d.CurveStaticStress = PickCase(c, g.Sigmafpb1stat, g.SigmaHP1stat, g.Sigmafpb2stat, g.SigmaHP2stat);
-    d.CurveExponent = PickCase(c, g.qF1, g.qH1, g.qF2, g.qH2);
     d.CurveExponentHaibach = PickCase(c, g.qF_1, g.qH_1, g.qF_2, g.qH_2);
     d.CurveStaticCycles = PickCase(c, g.NFstat1, g.NHstat1, g.NFstat2, g.NHstat2);
     if (c == StressCaseId::PD) d.CurvePittingKneeStress = g.SigmaHP1knee;

@@ -135,17 +135,36 @@ void SetUnstoredInputs(GlobalData& g) {
 
 void DeriveUnstoredInputs(GlobalData& g) {
     if (g.GearingType == kInternalPair) FitCutterToInternalWheel(g);
-    const auto gear = [](const std::string& code, bool pitting, double NHlim, std::int16_t& listEntry, double& ZNT,
-                         double& NLstatH, double& NLstatF, double& qHknee) {
+    const auto gear = [](const std::string& code, bool pitting, std::int16_t& listEntry, double& ZNT, double& NLstatH,
+                         double& NLstatF) {
         const MaterialClass& cls = MaterialClassOf(code);
         if (const int index = MaterialClassIndex(code); index >= 0) listEntry = static_cast<std::int16_t>(index);
         if (cls.ZNTstat > 0) ZNT = cls.ZNTstat;
         NLstatF = cls.NFstat;
         NLstatH = pitting ? kPittingStaticCycles : kContactStaticCycles;
-        if (pitting) qHknee = PittingKneeExponent(NHlim);
     };
-    gear(g.MaterialCode1, g.PittingAllowed1, g.NHlim1, g.MaterialClass1, g.ZNT1stat, g.NLstatH1, g.NLstatF1, g.qH1knee);
-    gear(g.MaterialCode2, g.PittingAllowed2, g.NHlim2, g.MaterialClass2, g.ZNT2stat, g.NLstatH2, g.NLstatF2, g.qH2knee);
+    gear(g.MaterialCode1, g.PittingAllowed1, g.MaterialClass1, g.ZNT1stat, g.NLstatH1, g.NLstatF1);
+    gear(g.MaterialCode2, g.PittingAllowed2, g.MaterialClass2, g.ZNT2stat, g.NLstatH2, g.NLstatF2);
+    // "Other material": the static ends where the typed exponents put them, as the materials window
+    // derives them.
+    const auto other = [](const std::string& code, double& NLstatH, double NHlim, double ZNT, double qH,
+                          double& NLstatF, double NFlim, double Rm, double SigmaFlim, double YST, double qF) {
+        if (code != kOtherMaterial) return;
+        NLstatH = NHlim / std::pow(ZNT, qH);
+        if (const double YNT = Rm / (SigmaFlim * YST); YNT > 1) NLstatF = NFlim / std::pow(YNT, qF);
+    };
+    other(g.MaterialCode1, g.NLstatH1, g.NHlim1, g.ZNT1stat, g.qH1, g.NLstatF1, g.NFlim1, g.Rm1, g.SigmaFlim1, g.YST1,
+          g.qF1);
+    other(g.MaterialCode2, g.NLstatH2, g.NHlim2, g.ZNT2stat, g.qH2, g.NLstatF2, g.NFlim2, g.Rm2, g.SigmaFlim2, g.YST2,
+          g.qF2);
+    // A case not by Haibach holds no exponents below the endurance limits: those the materials
+    // window gives its curves.
+    if (!g.HypothesisHaibach) {
+        g.qH_1 = HaibachTailExponent(g.NHlim1);
+        g.qH_2 = HaibachTailExponent(g.NHlim2);
+        g.qF_1 = HaibachTailExponent(g.NFlim1);
+        g.qF_2 = HaibachTailExponent(g.NFlim2);
+    }
 }
 
 bool FitCutterToInternalWheel(GlobalData& g) {
@@ -535,19 +554,6 @@ void DeriveEquivalentLoadFactors(GlobalData& g) {
     for (const DirectFactor& f : kFactors) g.*f.equivalent = g.*f.direct ? g.*f.value : 1.0;
 }
 
-double RatedFactor(const GlobalData& g, double GlobalData::*factor) {
-    static constexpr std::pair<double GlobalData::*, double GlobalData::*> kEquivalents[] = {
-        {&GlobalData::KHbeta, &GlobalData::KHbetaEkv},
-        {&GlobalData::KHalfa, &GlobalData::KHalfaEkv},
-        {&GlobalData::KFbeta, &GlobalData::KFbetaEkv},
-        {&GlobalData::KFalfa, &GlobalData::KFalfaEkv},
-        {&GlobalData::Kv, &GlobalData::KvEkv}};
-    if (RatedByEquivalentLoads(g))
-        for (const auto& [own, equivalent] : kEquivalents)
-            if (own == factor) return g.*equivalent;
-    return g.*factor;
-}
-
 int ShownCase(const GlobalData& g, bool contact) {
     if (!SpectrumByDamage(g)) return -1;
     return contact ? (g.SH2 < g.SH1 ? kCaseH2 : kCaseH1) : (g.SF2 < g.SF1 ? kCaseF2 : kCaseF1);
@@ -555,7 +561,7 @@ int ShownCase(const GlobalData& g, bool contact) {
 
 double ShownFactor(const GlobalData& g, double GlobalData::*factor, bool contact) {
     const int c = ShownCase(g, contact);
-    if (c < 0) return RatedFactor(g, factor);
+    if (c < 0) return g.*factor;
     using D = GlobalData;
     using F = TLoadFactors;
     // KF and KH are the shown case's products as the stresses leave them.

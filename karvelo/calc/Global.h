@@ -500,10 +500,6 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double LH1{};             // calculated contact service life of the pinion [cycles]
     double LF2{};             // calculated bending service life of the wheel [cycles]
     double LH2{};             // calculated contact service life of the wheel [cycles]
-    // exponent of the pinion contact S-N curve between its knee and the endurance limit when pitting is permissible
-    double qH1knee{};
-    // exponent of the wheel contact S-N curve between its knee and the endurance limit when pitting is permissible
-    double qH2knee{};
     double SigmaF1max{};  // maximum tooth root stress of the spectrum, pinion [MPa]
     double SigmaF2max{};  // maximum tooth root stress of the spectrum, wheel [MPa]
     double SigmaH1max{};  // maximum contact stress of the spectrum, pinion [MPa]
@@ -834,7 +830,7 @@ void SetUnstoredInputs(GlobalData& g);
 // What follows for those inputs from the stored ones: the cutter of a small internal wheel
 // (FitCutterToInternalWheel), and per gear the list entry of its material class and the static
 // ends of its S-N curves by its class and pitting choice ("Other material" keeps the built-in
-// static life factor).
+// static life factor); a case not by Haibach the exponents below the endurance limits of its curves.
 void DeriveUnstoredInputs(GlobalData& g);
 
 // The pinion-type cutter of an internal wheel of |z2| teeth when the cutter z0 is not smaller than
@@ -874,16 +870,13 @@ inline constexpr double GlobalData::*kLoadFactors[] = {
     &GlobalData::Kv,        &GlobalData::KvEkv,     &GlobalData::KA,       &GlobalData::KHbeta,
     &GlobalData::KHalfa,    &GlobalData::KFbeta,    &GlobalData::KFalfa,   &GlobalData::KHbetaEkv,
     &GlobalData::KHalfaEkv, &GlobalData::KFbetaEkv, &GlobalData::KFalfaEkv};
-// The value of a face, transverse or dynamic load factor (KHbeta, KHalfa, KFbeta, KFalfa, Kv) the
-// stresses of the case were rated with: where equivalent loads rate it, its equivalent over them
-// (a factor given directly stays the case's input beside it); any other member as it is.
-double RatedFactor(const GlobalData& g, double GlobalData::*factor);
 // The case whose factors a results panel (bending or contact) shows for a spectrum by Miner or
 // Haibach, which rates each case at its own: of pinion and wheel the one with the smaller safety
 // factor, the pinion's on a tie.  -1 where one set rates every case.
 int ShownCase(const GlobalData& g, bool contact);
 // A load factor (KF, KH, Kv, KHbeta, KHalfa, KFbeta, KFalfa) as a results panel shows it: of the
-// panel's shown case where there is one, else the factor the stresses were rated with.
+// panel's shown case where there is one, else the factor itself: one load's, or the equivalent of
+// given equivalent loads, which the stresses write over one not given and is a given one's own.
 double ShownFactor(const GlobalData& g, double GlobalData::*factor, bool contact);
 // The nominal load of the case is an input: one level, or a spectrum by the approximate
 // methodics, which rate the pair as one load of the nominal load times KA.
@@ -947,7 +940,6 @@ void ComputeAllowableDeviations();
 //   YNTstat1, YNTstat2                    YNT1stat, YNT2stat
 //   NHstat1/2, NFstat1/2 as set by the    NLstatH1/2, NLstatF1/F2 (the material's static cycle numbers;
 //     materials window                      NHstat1/2, NFstat1/2 here are the computed static ends)
-//   qHpit1, qHpit2                        qH1knee, qH2knee
 //   ExpFormat3 ("#.###E+0;")              LargeNumberFormat
 //   ExpFormat1 ("#.#E+0;")                ExpFormat1
 //   KHEkv, KFEkv                          KHekv, KFekv

@@ -34,10 +34,10 @@ inline constexpr double kPittingKneeLifeFactor = 1.3;
 inline constexpr double kHaibachTailEnd = 1e10;
 inline constexpr long double kHaibachTailFall = 0.85L;
 static_assert(static_cast<double>(kHaibachTailFall) == 0.85);
-
-// Exponent of the contact S-N curve between the pitting knee and the endurance limit NHlim.
-inline double PittingKneeExponent(double NHlim) {
-    return std::log(NHlim / kPittingKneeCycles) / std::log(kPittingKneeLifeFactor);
+// The exponent below the endurance limit that the materials window gives a curve of endurance
+// cycles Nlim: the one of that tail.
+inline double HaibachTailExponent(double Nlim) {
+    return std::log(Nlim / kHaibachTailEnd) / std::log(static_cast<double>(kHaibachTailFall));
 }
 
 // ---- The classes

@@ -3,19 +3,17 @@
 // and the cycles to failure at a stress (the damage sums of the equivalent stresses, the service
 // life, the damage per level, the chart).  A curve is flat at its static stress up to its static
 // end, falls on straight log-log segments (through a knee where pitting is permissible) to the
-// reference stress at the endurance cycles, and beyond them holds the reference stress or the
-// Haibach tail; above its static stress it has nothing: such a stress fails at once.
+// reference stress at the endurance cycles, and beyond them holds the reference stress or, by
+// Haibach, falls on the case's exponent below the endurance limit; above its static stress it has
+// nothing: such a stress fails at once.  The static and the reference stress are the endurance
+// limit times every influence factor at its static and its reference value, so that on each
+// segment the permissible stress is the endurance limit times the factors interpolated log-log
+// over the gear's own span, as ISO 6336-2 and -3 take them.
 #pragma once
 
 #include "karvelo/calc/Global.h"
 
 namespace karvelo {
-
-// Permissible stress at N >= Nlim cycles: the reference stress, or by kMethodicsHaibach the
-// tail that falls to 0.85 of it at 1e10 cycles.  The tail's exponent ln(Nlim/1e10)/ln(0.85) is
-// the curve's own: the case's Haibach exponents (qH_1 .. qF_2, entered with the material and used
-// by the damage sums) are left as they are, so that a calculation depends on the case alone.
-double PermissibleBeyondEndurance(double reference, double Nlim, double N);
 
 struct SnCurve {
     double stat = 0, nstat = 0;  // static stress and the cycles up to which it holds
@@ -23,10 +21,11 @@ struct SnCurve {
     double ref = 0, nlim = 0;    // reference (endurance) stress at the endurance cycles
     double qUpper = 0;           // exponent from the static end to the knee
     double q = 0;                // exponent of the segment that ends at the reference stress
-    double qBelow = 0;           // damage exponent below the reference stress (Haibach)
+    double qBelow = 0;           // exponent below the reference stress (Haibach); not above 0: none
 
     bool HasKnee() const { return nknee > 0; }
-    // The permissible stress at N cycles.
+    // The permissible stress at N cycles; beyond the endurance cycles on qBelow by Haibach (the
+    // case's CalcMethodics).
     double PermissibleAt(double N) const;
     // Cycles to failure at the stress s: 0 above the static stress (it fails at once), the static
     // end's cycles at it, the segments down to the reference stress; below it none (infinite) by
@@ -41,17 +40,26 @@ struct SnCurve {
 // cycles, all at once (infinite) where the stress fails at once.
 inline double CycleDamage(Extended n, Extended failure) { return n > 0 ? static_cast<double>(n / failure) : 0; }
 
+// The cycles up to which a gear's strength is static: its material's static cycles where they lie
+// below the endurance cycles Nlim; else where the life factor's line of exponent q from its static
+// value `lifeFactor` reaches 1 at Nlim, as the materials window derives them from a typed exponent.
+// The influence factors are interpolated from there as the curve runs.
+double StaticEndCycles(double staticCycles, double Nlim, double lifeFactor, double q);
+
 // The curve of exponent q through the reference point, its static end where it reaches the static
-// stress (bending, and contact without pitting).
+// stress (a case without a gear's curve).
 SnCurve SlopedCurve(double stat, double ref, double nlim, double q, double qBelow);
 // The curve through its static end, the knee and the reference point, each segment's exponent from
-// its two points; a knee not strictly between the two, in cycles and in stress, is left out and
-// the curve runs straight between them.
+// its two points.  A knee at or above the static stress caps the curve: flat at the static stress
+// up to where the segment from the knee to the reference point meets it.  A knee at or below the
+// reference stress, or not between the static end and the endurance cycles, is left out and the
+// curve runs straight.  A static end not below the endurance cycles gives a step at them.
 SnCurve CurveThroughPoints(double stat, double nstat, double knee, double nknee, double ref, double nlim,
                            double qBelow);
-// The curve of pinion or wheel (`wheel`), flank or tooth root (`contact`), from the stresses, cycle
-// numbers and exponents the permissible stress units left: with pitting permissible through
-// SigmaHP1knee at 1e7 cycles from the static end NHstat1 (the wheel's alike).
+// The curve of pinion or wheel (`wheel`), flank or tooth root (`contact`), as the permissible stress
+// units left it: the static and reference stresses, the static end NFstat1 .. NHstat2, the knee
+// SigmaHP1knee / SigmaHP2knee at 1e7 cycles where pitting is permissible (0: none) and the case's
+// exponents below the endurance limit.
 SnCurve GearCurve(bool wheel, bool contact);
 
 }  // namespace karvelo

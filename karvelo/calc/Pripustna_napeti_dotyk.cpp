@@ -30,12 +30,6 @@ void Clamp(double& x, double low, double high) {
     if (x > high) x = high;
 }
 
-// A life factor of the pair (ZL, ZV, ZR) at the knee of the pitting curve, interpolated as at the
-// working cycles.
-double KneeFactor(double reference, double statical) {
-    return InterpolateLifeFactor(kPittingKneeCycles, Weaker.Nlim, Weaker.Nstat, reference, statical);
-}
-
 // Where the permissible contact stress of one gear goes.
 struct ContactResults {
     double& SigmaHP;
@@ -44,27 +38,46 @@ struct ContactResults {
     double& SigmaHPknee;
 };
 
+// The contact S-N curve of one gear from its static point (its static cycles) to its reference point
+// (NHlim), with pitting permissible through ISO 6336-2's knee: ZNT 1.3 at 1e7 cycles with ZL, ZV, ZR
+// (and the wheel's ZW) there as they run on the gear's own span.
+struct ContactGear {
+    bool wheel, pitting;
+    double SigmaHlim, stat, ref, Nstat, NHlim, qH_, N;
+};
+
+// The factors of the curve at N cycles on the gear's span, besides the life factor.
+double ContactFactorsAt(const ContactGear& c, double N) {
+    const GlobalData& g = G;
+    const auto at = [&](double reference, double statical) {
+        return InterpolateLifeFactor(N, c.NHlim, c.Nstat, reference, statical);
+    };
+    const double pair = at(g.ZLref, g.ZLstat) * at(g.ZVref, g.ZVstat) * at(g.ZRref, g.ZRstat);
+    return c.wheel ? pair * at(g.ZW2ref, g.ZW2stat) : pair;
+}
+
 // The gear's curve, stored for every reader: its static end and, with pitting permissible, its knee
-// (0 where the knee is left out); the permissible stress and life factor for N working cycles.
-// With pitting the curve runs through the static end at the gear's static cycles (the sloped
-// curve's where those are not below the endurance cycles) and the knee.
-void FollowContactCurve(const ContactResults& out, bool pitting, double stat, double staticCycles, double knee,
-                        double ref, double NHlim, double qH, double qH_, double N) {
-    SnCurve curve = SlopedCurve(stat, ref, NHlim, qH, qH_);
-    if (pitting) {
-        const double nstat = staticCycles > 0 && staticCycles < NHlim ? staticCycles : curve.nstat;
-        curve = CurveThroughPoints(stat, nstat, knee, kPittingKneeCycles, ref, NHlim, qH_);
-        out.SigmaHPknee = curve.HasKnee() ? curve.knee : 0;
-    }
+// (0 where the curve has none); the permissible stress for N working cycles, and the life factor
+// that gives it with the other factors there (for one load those shown, on the weaker gear's span).
+void FollowContactCurve(const ContactResults& out, const ContactGear& c) {
+    const double knee = c.pitting ? kPittingKneeLifeFactor * c.SigmaHlim * ContactFactorsAt(c, kPittingKneeCycles) : 0;
+    const SnCurve curve = CurveThroughPoints(c.stat, c.Nstat, knee, kPittingKneeCycles, c.ref, c.NHlim, c.qH_);
+    out.SigmaHPknee = curve.HasKnee() ? curve.knee : 0;
     out.NHstat = curve.nstat;
-    out.SigmaHP = curve.PermissibleAt(N);
-    out.ZN = out.SigmaHP / ref;
+    out.SigmaHP = curve.PermissibleAt(c.N);
+    out.ZN = out.SigmaHP / (c.SigmaHlim * ContactFactorsAt(c, c.N));
 }
 
 // Hardness on the one scale of the work hardening factor.
 double CommonHardness(double value, const std::string& unit) { return unit == "HV" ? 0.9378 * value + 3.68196 : value; }
 
 }  // namespace
+
+double ContactStaticEnd(bool wheel) {
+    const GlobalData& g = G;
+    return wheel ? StaticEndCycles(g.NLstatH2, g.NHlim2, g.ZNT2stat, g.qH2)
+                 : StaticEndCycles(g.NLstatH1, g.NHlim1, g.ZNT1stat, g.qH1);
+}
 
 bool DirectFactorsPositive(std::span<const DirectFactor> factors) {
     for (const DirectFactor& f : factors)
@@ -106,7 +119,7 @@ void SelectWeakerMaterialData() {
     const GlobalData& g = G;
     const bool pinion = g.SigmaHlim1 <= g.SigmaHlim2;
     Weaker.SigmaHlim = pinion ? g.SigmaHlim1 : g.SigmaHlim2;
-    Weaker.Nstat = pinion ? g.NLstatH1 : g.NLstatH2;
+    Weaker.Nstat = ContactStaticEnd(!pinion);
     Weaker.Nlim = pinion ? g.NHlim1 : g.NHlim2;
     Weaker.N = pinion ? g.NL1 : g.NL2;
 }
@@ -210,7 +223,7 @@ void ComputeWorkHardeningFactorZW() {
             if (!g.ZW2statDirect) Clamp(g.ZW2stat, 1, 1.2);
         }
     }
-    g.ZW = InterpolateLifeFactor(g.NL2, g.NHlim2, g.NLstatH2, g.ZW2ref, g.ZW2stat);
+    g.ZW = InterpolateLifeFactor(g.NL2, g.NHlim2, ContactStaticEnd(true), g.ZW2ref, g.ZW2stat);
 }
 
 void ComputePermissibleContactStress() {
@@ -250,15 +263,12 @@ void ComputePermissibleContactStress() {
         g.ResumeCalculation = false;
         return;
     }
-    // With pitting permissible the curve runs through ISO 6336-2's knee: ZNT 1.3 at 1e7 cycles with
-    // the life factors there as the working cycles take them; from the gear's static cycles.
-    const double atKnee = KneeFactor(g.ZLref, g.ZLstat) * KneeFactor(g.ZVref, g.ZVstat) * KneeFactor(g.ZRref, g.ZRstat);
-    const double ZWknee = InterpolateLifeFactor(kPittingKneeCycles, g.NHlim2, g.NLstatH2, g.ZW2ref, g.ZW2stat);
-    FollowContactCurve({g.SigmaHP1, g.ZN1, g.NHstat1, g.SigmaHP1knee}, g.PittingAllowed1, g.SigmaHP1stat, g.NLstatH1,
-                       kPittingKneeLifeFactor * g.SigmaHlim1 * atKnee, g.SigmaHP1ref, g.NHlim1, g.qH1, g.qH_1, N1);
-    FollowContactCurve({g.SigmaHP2, g.ZN2, g.NHstat2, g.SigmaHP2knee}, g.PittingAllowed2, g.SigmaHP2stat, g.NLstatH2,
-                       kPittingKneeLifeFactor * g.SigmaHlim2 * atKnee * ZWknee, g.SigmaHP2ref, g.NHlim2, g.qH2, g.qH_2,
-                       N2);
+    FollowContactCurve({g.SigmaHP1, g.ZN1, g.NHstat1, g.SigmaHP1knee},
+                       {false, g.PittingAllowed1, g.SigmaHlim1, g.SigmaHP1stat, g.SigmaHP1ref, ContactStaticEnd(false),
+                        g.NHlim1, g.qH_1, N1});
+    FollowContactCurve({g.SigmaHP2, g.ZN2, g.NHstat2, g.SigmaHP2knee},
+                       {true, g.PittingAllowed2, g.SigmaHlim2, g.SigmaHP2stat, g.SigmaHP2ref, ContactStaticEnd(true),
+                        g.NHlim2, g.qH_2, N2});
     // A spectrum whose most stressed level reaches the static limit is judged at the static limit.
     const int n = g.LevelCount;
     if (g.LoadInputMethod == kMultilevelLoading && n >= 1 && n <= kMaxLevels) {

@@ -14,8 +14,11 @@ namespace karvelo {
 // message and clears ResumeCalculation.
 void ComputePermissibleContactStress();
 // The work record of the gear with the smaller SigmaHlim (the pinion on a tie): its SigmaHlim,
-// static cycles NLstatH, endurance cycles NHlim and required cycles NL.
+// static end (ContactStaticEnd), endurance cycles NHlim and required cycles NL.
 void SelectWeakerMaterialData();
+// The static end of the pinion's or the wheel's contact curve: NLstatH1 / NLstatH2 below the
+// endurance cycles, else where qH and ZNTstat put it (StaticEndCycles).
+double ContactStaticEnd(bool wheel);
 // ZNT1stat, ZNT2stat by material class.
 void SetStaticLifeFactorsZNT();
 // ZLref (unless entered), ZLstat, ZL.

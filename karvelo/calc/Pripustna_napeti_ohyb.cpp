@@ -22,11 +22,19 @@ double SlipLayer1 = 0, SlipLayer2 = 0;
 // Set when a static notch sensitivity factor could not be computed (yield limit not given).
 bool StaticNotchMissing = false;
 
+// The static end of the pinion's or the wheel's bending curve: NLstatF1 / NLstatF2 below the
+// endurance cycles, else where qF and YNTstat put it.
+double BendingStaticEnd(bool wheel) {
+    const GlobalData& g = G;
+    return wheel ? StaticEndCycles(g.NLstatF2, g.NFlim2, g.YNT2stat, g.qF2)
+                 : StaticEndCycles(g.NLstatF1, g.NFlim1, g.YNT1stat, g.qF1);
+}
+
 // Actual values of a bending factor of pinion and wheel for their required lives.
 void InterpolateBendingFactor(double ref1, double stat1, double& actual1, double ref2, double stat2, double& actual2) {
     const GlobalData& g = G;
-    actual1 = InterpolateLifeFactor(g.NL1, g.NFlim1, g.NLstatF1, ref1, stat1);
-    actual2 = InterpolateLifeFactor(g.NL2, g.NFlim2, g.NLstatF2, ref2, stat2);
+    actual1 = InterpolateLifeFactor(g.NL1, g.NFlim1, BendingStaticEnd(false), ref1, stat1);
+    actual2 = InterpolateLifeFactor(g.NL2, g.NFlim2, BendingStaticEnd(true), ref2, stat2);
 }
 
 // Through-hardened steel, perlitic and bainitic nodular and black malleable cast iron: rho' by the
@@ -230,13 +238,25 @@ void ComputePermissibleBendingStress() {
         g.ResumeCalculation = false;
         return;
     }
+    // The curve from the static point to the reference point.  The life factor is what gives the
+    // permissible stress with the other factors at the working cycles on the same span (for one load
+    // those shown).
     for (const bool wheel : {false, true}) {
+        double& nstat = wheel ? g.NFstat2 : g.NFstat1;
+        nstat = BendingStaticEnd(wheel);
         const SnCurve curve = GearCurve(wheel, false);
-        (wheel ? g.NFstat2 : g.NFstat1) = curve.nstat;
-        (wheel ? g.SigmaFP2 : g.SigmaFP1) = curve.PermissibleAt(wheel ? N2 : N1);
+        nstat = curve.nstat;
+        const double N = wheel ? N2 : N1;
+        const auto at = [&](double reference, double statical) {
+            return InterpolateLifeFactor(N, curve.nlim, nstat, reference, statical);
+        };
+        const double sigma = (wheel ? g.SigmaFP2 : g.SigmaFP1) = curve.PermissibleAt(N);
+        (wheel ? g.YN2 : g.YN1) =
+            wheel ? sigma / (g.SigmaFlim2 * g.YST2 * at(g.YdrelT2ref, g.YdrelT2stat) * at(g.YRrelT2ref, g.YRrelT2stat) *
+                             at(g.YX2ref, g.YX2stat) * at(g.YM2ref, g.YM2stat))
+                  : sigma / (g.SigmaFlim1 * g.YST1 * at(g.YdrelT1ref, g.YdrelT1stat) * at(g.YRrelT1ref, g.YRrelT1stat) *
+                             at(g.YX1ref, g.YX1stat) * at(g.YM1ref, g.YM1stat));
     }
-    g.YN1 = g.SigmaFP1 / g.Sigmafpb1ref;
-    g.YN2 = g.SigmaFP2 / g.Sigmafpb2ref;
     // A spectrum whose most stressed level reaches the static limit is judged at the static limit.
     const int n = g.LevelCount;
     if (g.LoadInputMethod == kMultilevelLoading && n >= 1 && n <= kMaxLevels) {

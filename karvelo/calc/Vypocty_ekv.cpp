@@ -65,7 +65,7 @@ double PowerMean(int k, double total) {
 
 // ---- Equivalent stresses
 
-// Per-level outputs and the S-N data of the case in StressCase that the Case* variables lack.
+// Per-level outputs and the static strength of the case in StressCase.
 struct StressCaseData {
     bool known = false;
     bool wheel = false;
@@ -73,37 +73,24 @@ struct StressCaseData {
     TLevelArray* damage = nullptr;  // damage per level, for the damage chart
     TLevelArray* cycles = nullptr;  // class cycles per level
     double staticStress = 0;
-    double staticCycles = 0;  // up to which the static strength holds
-    bool pitting = false;     // contact with pitting permissible: the curve bends at sk, 1e7 cycles
-    double sk = 0;
 };
 
 StressCaseData CurrentStressCase() {
     GlobalData& g = G;
-    // clang-format off
-    if (g.StressCase == "PO")
-        return {true, false, false, &g.SigmaFP1Level, &g.SF1Level, g.Sigmafpb1stat, g.NFstat1};
-    if (g.StressCase == "PD")
-        return {true, false, true, &g.SigmaHP1Level, &g.SH1Level, g.SigmaHP1stat, g.NHstat1, g.PittingAllowed1,
-                g.SigmaHP1knee};
-    if (g.StressCase == "KO")
-        return {true, true, false, &g.SigmaFP2Level, &g.SF2Level, g.Sigmafpb2stat, g.NFstat2};
-    if (g.StressCase == "KD")
-        return {true, true, true, &g.SigmaHP2Level, &g.SH2Level, g.SigmaHP2stat, g.NHstat2, g.PittingAllowed2,
-                g.SigmaHP2knee};
-    // clang-format on
+    if (g.StressCase == "PO") return {true, false, false, &g.SigmaFP1Level, &g.SF1Level, g.Sigmafpb1stat};
+    if (g.StressCase == "PD") return {true, false, true, &g.SigmaHP1Level, &g.SH1Level, g.SigmaHP1stat};
+    if (g.StressCase == "KO") return {true, true, false, &g.SigmaFP2Level, &g.SF2Level, g.Sigmafpb2stat};
+    if (g.StressCase == "KD") return {true, true, true, &g.SigmaHP2Level, &g.SH2Level, g.SigmaHP2stat};
     return {};
 }
 
-// The S-N curve of the case: the Case* variables with its static strength and, with pitting
-// permissible, its knee (a case without its curve has no static strength).
+// The S-N curve of the case: the gear's own, which the permissible stress follows; a case without
+// one the Case* variables' with no static strength.
 SnCurve CaseCurve(const StressCaseData& c) {
     const GlobalData& g = G;
-    if (c.pitting)
-        return CurveThroughPoints(c.staticStress, c.staticCycles, c.sk, kPittingKneeCycles, g.CaseSigmaLim, g.CaseNLim,
-                                  g.CaseExponent2);
-    const double stat = c.known ? c.staticStress : std::numeric_limits<double>::infinity();
-    return SlopedCurve(stat, g.CaseSigmaLim, g.CaseNLim, g.CaseExponent, g.CaseExponent2);
+    if (c.known) return GearCurve(c.wheel, c.contact);
+    return SlopedCurve(std::numeric_limits<double>::infinity(), g.CaseSigmaLim, g.CaseNLim, g.CaseExponent,
+                       g.CaseExponent2);
 }
 
 // The curve of the case by its hypothesis, as the service life searches its safety factor on it.

@@ -23,13 +23,13 @@ GearMaterial MaterialOfGear(bool pinion) {
     if (pinion)
         return {g.SigmaHlim1, g.SigmaFlim1, g.HV1, g.HV1core, g.Rm1, g.Re1, g.RzH1, g.RzF1, g.E1, g.Ny1, g.ro_steel1,
                 g.YST1, g.NHlim1, g.NFlim1, g.NLstatH1, g.NLstatF1, g.ZNT1stat, g.YNT1stat, g.qH1, g.qF1, g.qH_1,
-                g.qF_1, g.qH1knee, g.YdrelT1stat, g.YdrelT1ref, g.YRrelT1ref, g.YX1ref, g.YdrelT1statDirect,
+                g.qF_1, g.YdrelT1stat, g.YdrelT1ref, g.YRrelT1ref, g.YX1ref, g.YdrelT1statDirect,
                 g.YdrelT1refDirect, g.YRrelT1refDirect, g.YX1refDirect, g.MaterialCode1, g.MaterialForm1,
                 g.QualityGrade1, g.HardnessUnit1, g.MatDesignation1, g.MatName1, g.MaterialClass1,
                 g.PittingAllowed1};
     return {g.SigmaHlim2, g.SigmaFlim2, g.HV2, g.HV2core, g.Rm2, g.Re2, g.RzH2, g.RzF2, g.E2, g.Ny2, g.ro_steel2,
             g.YST2, g.NHlim2, g.NFlim2, g.NLstatH2, g.NLstatF2, g.ZNT2stat, g.YNT2stat, g.qH2, g.qF2, g.qH_2,
-            g.qF_2, g.qH2knee, g.YdrelT2stat, g.YdrelT2ref, g.YRrelT2ref, g.YX2ref, g.YdrelT2statDirect,
+            g.qF_2, g.YdrelT2stat, g.YdrelT2ref, g.YRrelT2ref, g.YX2ref, g.YdrelT2statDirect,
             g.YdrelT2refDirect, g.YRrelT2refDirect, g.YX2refDirect, g.MaterialCode2, g.MaterialForm2,
             g.QualityGrade2, g.HardnessUnit2, g.MatDesignation2, g.MatName2, g.MaterialClass2, g.PittingAllowed2};
     // clang-format on
@@ -45,10 +45,6 @@ bool PittingOffered(const std::string& code) {
 bool NeedsYieldLimit(const std::string& code) { return IsOneOfClasses(code, kStructuralAndThroughHardened); }
 // The classes made wrought or cast, whose form the user picks.
 constexpr std::string_view kWroughtOrCast[] = {"IF", "St", "V"};
-
-double HaibachExponent(double Nlim) {
-    return std::log(Nlim / kHaibachTailEnd) / std::log(static_cast<double>(kHaibachTailFall));
-}
 
 }  // namespace
 
@@ -104,8 +100,8 @@ void SetLifeFactorCurves() {
     if (m.Code == kOtherMaterial) OtherMaterialYNT(m, m.YNTstat);
     m.qH = std::log(m.NHlim / m.NLstatH) / std::log(m.ZNTstat);
     m.qF = std::log(m.NFlim / m.NLstatF) / std::log(m.YNTstat);
-    m.qH_ = HaibachExponent(m.NHlim);
-    m.qF_ = HaibachExponent(m.NFlim);
+    m.qH_ = HaibachTailExponent(m.NHlim);
+    m.qF_ = HaibachTailExponent(m.NFlim);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -518,13 +514,12 @@ void TMaterialy_F::PittingClick(GearControls& c) {
     if (m.PittingAllowed) {
         m.NHlim = kPittingEnduranceCycles;
         m.NLstatH = kPittingStaticCycles;
-        m.qHknee = PittingKneeExponent(m.NHlim);
     } else {
         m.NHlim = kLongNHlim;
         m.NLstatH = kContactStaticCycles;
         m.qH = std::log(m.NHlim / m.NLstatH) / std::log(m.ZNTstat);
     }
-    m.qH_ = HaibachExponent(m.NHlim);
+    m.qH_ = HaibachTailExponent(m.NHlim);
     Repaint();
 }
 
@@ -543,9 +538,12 @@ void TMaterialy_F::CheckInputQH_(bool pinion) { CheckInputPositive(MaterialOfGea
 void TMaterialy_F::CheckInputQF_(bool pinion) { CheckInputPositive(MaterialOfGear(pinion).qF_); }
 void TMaterialy_F::CheckInputRo(bool pinion) { CheckInputPositive(MaterialOfGear(pinion).ro); }
 
+// The static end stays where the typed exponent puts it with the new static factor.
 void TMaterialy_F::UpdateOtherMaterialYNT(bool pinion) {
     GearMaterial m = MaterialOfGear(pinion);
-    if (m.Code == kOtherMaterial && !OtherMaterialYNT(m, m.YNTstat)) Refuse("Invalid input");
+    if (m.Code != kOtherMaterial) return;
+    if (!OtherMaterialYNT(m, m.YNTstat)) return Refuse("Invalid input");
+    m.NLstatF = m.NFlim / std::pow(m.YNTstat, m.qF);
 }
 
 void TMaterialy_F::CheckInputSigmaFlim(bool pinion) {
@@ -583,7 +581,7 @@ void TMaterialy_F::CheckEnduranceCycles(double& Nlim, double& Nstat, double stat
     CheckInputPositive(Nlim);
     if (Refused()) return;
     Nstat = Nlim / std::pow(staticFactor, exponent);
-    tailExponent = HaibachExponent(Nlim);
+    tailExponent = HaibachTailExponent(Nlim);
     ShowFormatted(CheckedField(), G.ExpFormat1, Nlim);
     repaintAfter_ = true;
 }
@@ -607,7 +605,7 @@ void TMaterialy_F::CheckInputQH(bool pinion) {
     m.NLstatH = m.NHlim / std::pow(m.ZNTstat, m.qH);
     if (!pinion) {
         DerivedFromEntry(m.qH_);
-        m.qH_ = HaibachExponent(m.NHlim);
+        m.qH_ = HaibachTailExponent(m.NHlim);
     }
     repaintAfter_ = true;
     if (!number || !(m.qH > 0)) Refuse("Invalid input");

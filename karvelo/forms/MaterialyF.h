@@ -18,8 +18,8 @@ namespace karvelo {
 struct GearMaterial {
     double &SigmaHlim, &SigmaFlim, &HV, &HVcore, &Rm, &Re, &RzH, &RzF, &E, &Ny, &ro, &YST;
     // S-N curves: cycles at the endurance limits and at the static ends, static life factors,
-    // exponents above and below the endurance limits, the contact exponent below the pitting knee
-    double &NHlim, &NFlim, &NLstatH, &NLstatF, &ZNTstat, &YNTstat, &qH, &qF, &qH_, &qF_, &qHknee;
+    // exponents of the life factors' lines and below the endurance limits
+    double &NHlim, &NFlim, &NLstatH, &NLstatF, &ZNTstat, &YNTstat, &qH, &qF, &qH_, &qF_;
     double &YdrelTstat, &YdrelTref, &YRrelTref, &YXref;
     bool &YdrelTstatDirect, &YdrelTrefDirect, &YRrelTrefDirect, &YXrefDirect;
     ShortString &Code, &Form, &Quality, &HardnessUnit;

@@ -167,8 +167,6 @@ const FieldTable<KD>& KarveloFields() {
                       {"NLstatH2", &KD::NLstatH2},
                       {"NLstatF1", &KD::NLstatF1},
                       {"NLstatF2", &KD::NLstatF2},
-                      {"qH1knee", &KD::qH1knee},
-                      {"qH2knee", &KD::qH2knee},
                       {"YST1", &KD::YST1},
                       {"YST2", &KD::YST2}});
         t.Numbers(

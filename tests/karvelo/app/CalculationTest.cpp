@@ -35,9 +35,9 @@ TEST_F(Calculation, DefaultCaseShowsItsResults) {
     EXPECT_EQ(Text("Label19"), "1997.0");
     EXPECT_EQ(Text("Label24"), "1879.8");
     EXPECT_EQ(Text("Label39"), "1403.3");
-    EXPECT_EQ(Text("Label44"), "1466.8");
+    EXPECT_EQ(Text("Label44"), "1474.1");
     EXPECT_EQ(Text("Label97"), "0.703");
-    EXPECT_EQ(Text("Label101"), "0.780");
+    EXPECT_EQ(Text("Label101"), "0.784");
     EXPECT_EQ(Text("Label9"), " 771.4");
     EXPECT_EQ(Text("Label14"), " 728.8");
     EXPECT_EQ(Text("Label29"), " 768.5");

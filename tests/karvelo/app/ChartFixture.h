@@ -41,7 +41,6 @@ struct ChartCase {
         curve.CurveLimitStress = 500;
         curve.CurveKneeCycles = 1e6;
         curve.CurveStaticStress = 1000;
-        curve.CurveExponent = 6;
         curve.CurveExponentHaibach = 11;
         curve.CurveStaticCycles = 1e3;
         g.CaseEquivalent = 420;

@@ -126,9 +126,9 @@ TEST(CoursesChart, HaibachContinuationFallsWithTheHaibachExponent) {
     c.g.CalcMethodics = kMethodicsHaibach;
     // N_end = 10^(570 / 50), S_end = 500 (1e6 / N_end)^(1/11) = 161.46 MPa, y = 350 - round(1.20806 * 150) = 169.
     EXPECT_EQ(LinesOf(c.Picture(), ui::clPurple), (std::vector<ChartLine>{{{350, 95}, {620, 169}, ui::clPurple, 2}}));
-    // No Haibach exponent, no end point.
+    // No Haibach exponent: the curve has no tail and holds the reference stress.
     c.curve.CurveExponentHaibach = 0;
-    EXPECT_TRUE(LinesOf(c.Picture(), ui::clPurple).empty());
+    EXPECT_EQ(LinesOf(c.Picture(), ui::clPurple), (std::vector<ChartLine>{{{350, 95}, {620, 95}, ui::clPurple, 2}}));
 }
 
 TEST(CoursesChart, PermittedPittingBendsTheContactCurveAtTenMillionCycles) {

@@ -74,7 +74,6 @@ TEST_F(CoursesWindow, ActivationLoadsTheCaseOfASpectrumByHaibach) {
     EXPECT_EQ(d.CurveLimitStress, G.SigmaHP2ref);
     EXPECT_EQ(d.CurveKneeCycles, G.NHlim2);
     EXPECT_EQ(d.CurveStaticStress, G.SigmaHP2stat);
-    EXPECT_EQ(d.CurveExponent, G.qH2);
     EXPECT_EQ(d.CurveExponentHaibach, G.qH_2);
     EXPECT_EQ(d.CurveStaticCycles, G.NHstat2);
     EXPECT_EQ(d.CurvePittingKneeStress, G.SigmaHP2knee);

@@ -37,13 +37,6 @@ protected:
         for (auto v : {&GlobalData::NLstatH1, &GlobalData::NLstatH2, &GlobalData::NLstatF1, &GlobalData::NLstatF2})
             EXPECT_EQ(G.*v, calculated.*v);
         EXPECT_EQ(G.MaterialClass2, MaterialClassIndex(G.MaterialCode2));  // named by the listing
-        // The exponent below the knee belongs to a gear whose pitting is permitted.
-        if (G.PittingAllowed1) {
-            EXPECT_EQ(G.qH1knee, calculated.qH1knee);
-        }
-        if (G.PittingAllowed2) {
-            EXPECT_EQ(G.qH2knee, calculated.qH2knee);
-        }
         Click(Form1->Button8);
         EXPECT_EQ(Shown(), before);
     }

@@ -106,12 +106,12 @@ TEST_F(ResultsDisplay, EquivalentLoadsSwitchTheSubscriptsAndJudgeByTheLastLevel)
         EXPECT_EQ(Text("Label27"), "FP1ekv");
         // A spectrum's factors are those of the panel's case of the smaller safety factor, named.
         const bool own = method == kMultilevelLoading;
-        EXPECT_EQ(Text("Label121"), own ? "F2ekv" : "Fekv");
+        EXPECT_EQ(Text("Label121"), own ? "F2ekv" : "F ekv");
         EXPECT_EQ(Text("Label129"), own ? "F    2ekv" : "F    ekv");
-        EXPECT_EQ(Text("Label133"), own ? "F   2ekv" : "F   ekv");
+        EXPECT_EQ(Text("Label133"), own ? "F    2ekv" : "F    ekv");
         EXPECT_EQ(Text("Label125"), own ? "V F2ekv" : "V ekv");
         EXPECT_EQ(Text("Label139"), own ? "H2ekv" : "H ekv");
-        EXPECT_EQ(Text("Label151"), own ? "H   2ekv" : "H   ekv");
+        EXPECT_EQ(Text("Label151"), own ? "H    2ekv" : "H    ekv");
         EXPECT_EQ(Text("Label89"), "----");
         EXPECT_EQ(Text("Label101"), "1.200");
     }

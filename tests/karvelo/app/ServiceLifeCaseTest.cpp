@@ -197,7 +197,7 @@ TEST_F(ServiceLifeCase, ALifeKeepsItsOverloadMark) {
     const auto marked = [](TZivotnost_F& life) {
         EXPECT_EQ(life.LifeLabels[1]->Caption(), "  0.0 *");
         EXPECT_EQ(life.LifeLabels[1]->Font().Color, ui::clRed);
-        EXPECT_EQ(life.LifeLabels[0]->Caption(), "3.781E+6");
+        EXPECT_EQ(life.LifeLabels[0]->Caption(), "3.414E+6");
         EXPECT_TRUE(life.WarningLabels[1]->Visible());
     };
     // The program's sample spectrum as the case's, its level factors computed.
@@ -241,9 +241,9 @@ TEST_F(ServiceLifeCase, ALongLifeIsNoInfiniteOne) {
     InLife([](TZivotnost_F& life) {
         Click(life.RadioButton1);
         for (int k = 1; k <= 4; ++k) Put(life.Field(k), "1");
-        EXPECT_EQ(Computed(life)[0], "47272");  // [h]
+        EXPECT_EQ(Computed(life)[0], "47176");  // [h]
         Click(life.RadioButton3);
-        EXPECT_EQ(life.LifeLabels[0]->Caption(), "2.836E+9");
+        EXPECT_EQ(life.LifeLabels[0]->Caption(), "2.831E+9");
     });
 }
 

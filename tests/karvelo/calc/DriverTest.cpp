@@ -47,7 +47,7 @@ protected:
 // - SigmaH0 = Z sqrt(1.5 Ft / (b d1 2)) = 1857.8991, SigmaH1 = sqrt(Kv) ZB SigmaH0 = 1996.8323,
 //   SigmaH2 = 1879.6570; ZL 1.001068, ZV 0.978192, ZR 0.960736: SigmaHPref 1411.1824;
 //   SigmaHP1 = ref (5e7/6e7)^(1/32.6012) = 1403.3124 (Haibach beyond the knee), SigmaHP2 =
-//   ref (5e7/3e7)^(1/13.2225) = 1466.7676; SH1 0.702769, SH2 0.780338;
+//   2400 (ref/2400)^(ln(3e7/1e5)/ln(5e7/1e5)) = 1474.1450; SH1 0.702769, SH2 0.784263;
 // - SigmaF0 = Ft / (b mn) YF YS: 753.5119, 711.9176; SigmaF1 771.2640, SigmaF2 728.6898;
 //   YdrelT 0.991837 and 0.995184, YRrelT 0.956738: Sigmafpbref 816.0786 and 818.8324;
 //   SigmaFP = ref (3e6 / NL)^(1/49.9125): 768.5388 and 781.9158; SF1 0.996467, SF2 1.073043.
@@ -82,9 +82,9 @@ TEST_F(DriverTest, DefaultCaseByMethodBMatchesTheHandDerivation) {
     EXPECT_REL(G.SigmaH2, 1879.6570, 1e-7);
     EXPECT_REL(G.SigmaHP1ref, 1411.1824, 1e-7);
     EXPECT_REL(G.SigmaHP1, 1403.3124, 1e-7);
-    EXPECT_REL(G.SigmaHP2, 1466.7676, 1e-7);
+    EXPECT_REL(G.SigmaHP2, 1474.1450, 1e-7);
     EXPECT_REL(G.SH1, 0.7027693, 1e-6);
-    EXPECT_REL(G.SH2, 0.7803379, 1e-6);
+    EXPECT_REL(G.SH2, 0.7842628, 1e-6);
     EXPECT_REL(G.SigmaF01, 753.5119, 2e-5);
     EXPECT_REL(G.SigmaF1, 771.2640, 2e-5);
     EXPECT_REL(G.SigmaF2, 728.6898, 2e-5);
@@ -116,7 +116,7 @@ TEST_F(DriverTest, MethodCGivesItsOwnKvAndHidesTheValidityButtonAgain) {
     EXPECT_NEAR(G.Kv, 1.0945806, 1e-7);
     EXPECT_REL(G.SigmaH1, 2064.9473, 1e-7);
     EXPECT_REL(G.SH1, 0.6795875, 1e-6);
-    EXPECT_REL(G.SH2, 0.7545974, 1e-6);
+    EXPECT_REL(G.SH2, 0.7583928, 1e-6);
     EXPECT_REL(G.SigmaF1, 824.7795, 2e-5);
     EXPECT_REL(G.SF1, 0.931811, 2e-5);
     EXPECT_REL(G.SF2, 1.003419, 2e-5);

@@ -35,6 +35,7 @@ protected:
         G.CaseExponent2 = qF_;
         G.Sigmafpb1stat = 700;
         G.NFstat1 = 3e6 * std::pow(300 / 700.0, qF);  // where the curve reaches the static stress
+        G.Sigmafpb1ref = 300, G.NFlim1 = 3e6, G.qF_1 = qF_;  // the pinion's curve
     }
     // Pinion contact with pitting permissible: knee 1560 MPa at 1e7 cycles, exponent 6.134 down to
     // the reference stress 1200 MPa at 5e7, the static stress 1920 MPa up to 642159 cycles.
@@ -46,9 +47,9 @@ protected:
         G.CaseExponent2 = qH_;
         G.PittingAllowed1 = true;
         G.SigmaHP1knee = 1560;
-        G.qH1knee = std::log(5.0) / std::log(1.3);
         G.SigmaHP1stat = 1920;
         G.NHstat1 = 1e7 * std::pow(1560 / 1920.0, qH);
+        G.SigmaHP1ref = 1200, G.NHlim1 = 5e7, G.qH_1 = qH_;  // the pinion's curve
     }
 };
 

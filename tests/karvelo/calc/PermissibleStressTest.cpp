@@ -30,14 +30,15 @@ TEST_F(ContactStressTest, DefaultCase) {
     EXPECT_EQ(G.ZNT1stat, 1.6);
     EXPECT_DOUBLE_EQ(G.SigmaHP1stat, 2400);
     EXPECT_NEAR(G.SigmaHP1ref, 1411.1823880926556, 1e-10);
-    // The pinion beyond the endurance limit follows the Haibach tail to 0.85 SigmaHPref at 1e10
-    // (exponent ln(5e7/1e10)/ln(0.85) = 32.6012323); the case's own exponent stays as entered.
-    EXPECT_NEAR(G.SigmaHP1, 1403.312413540995, 1e-10);
+    // The pinion beyond the endurance limit follows the Haibach tail on the case's exponent,
+    // SigmaHPref (5e7/6e7)^(1/32.60122926), which stays as entered.
+    EXPECT_NEAR(G.SigmaHP1, 1403.3124128197853, 1e-10);
     EXPECT_EQ(G.qH_1, 32.60122926);
     EXPECT_DOUBLE_EQ(G.ZN1, G.SigmaHP1 / G.SigmaHP1ref);
-    // The wheel between its static end and the endurance limit.
-    EXPECT_NEAR(G.NHstat2, 44616.672848979244, 1e-6);
-    EXPECT_NEAR(G.SigmaHP2, 1466.7676112801153, 1e-10);
+    // The wheel between its static end at 1e5 cycles and the endurance limit: 2400 at 1e5, 1411.18
+    // at 5e7, log-log between.
+    EXPECT_EQ(G.NHstat2, 1e5);
+    EXPECT_NEAR(G.SigmaHP2, 1474.1450360951324, 1e-10);
 }
 
 TEST_F(ContactStressTest, LifeInterpolationOfTheFactors) {
@@ -67,12 +68,14 @@ TEST_F(ContactStressTest, SnCurveRanges) {
     EXPECT_EQ(G.SigmaHP1, G.SigmaHP1ref);
     EXPECT_EQ(G.ZN1, 1);
 
-    // Endurance limits at or beyond 1e10 cycles leave no tail instead of 0 or infinite stresses.
+    // Beyond the endurance limit the tail falls on the case's exponent wherever the limit lies; an
+    // exponent not above 0 leaves none.
     G.CalcMethodics = kMethodicsHaibach;
     G.NHlim1 = 1e10, G.NL1 = 2e10;
     G.NHlim2 = 2e10, G.NL2 = 3e10;
+    G.qH_2 = 0;
     ComputePermissibleContactStress();
-    EXPECT_EQ(G.SigmaHP1, G.SigmaHP1ref);
+    EXPECT_DOUBLE_EQ(G.SigmaHP1, G.SigmaHP1ref * std::pow(0.5, 1 / G.qH_1));
     EXPECT_EQ(G.SigmaHP2, G.SigmaHP2ref);
     EXPECT_TRUE(G.ResumeCalculation);
 
@@ -178,14 +181,14 @@ TEST_F(BendingStressTest, DefaultCase) {
     EXPECT_EQ(G.YM1ref, 1);  // R = 0
     EXPECT_DOUBLE_EQ(G.Sigmafpb1stat, 430 * 2 * 2.5 * 1.044);
     EXPECT_NEAR(G.Sigmafpb1ref, 818.7371058897792, 1e-10);
-    EXPECT_NEAR(G.NFstat1, 446.9452668070584, 1e-8);
-    EXPECT_NEAR(G.SigmaFP1, 771.0424059556789, 1e-10);  // tail exponent 49.9125124
+    EXPECT_EQ(G.NFstat1, 1000);
+    EXPECT_NEAR(G.SigmaFP1, 771.04239759530878, 1e-10);  // the case's tail exponent 49.91250338
     EXPECT_EQ(G.qF_1, 49.91250338);
     EXPECT_DOUBLE_EQ(G.YN1, G.SigmaFP1 / G.Sigmafpb1ref);
 
-    G.NL1 = 1e5;  // on the S-N line
+    G.NL1 = 1e5;  // on the S-N line: 2244.6 (818.737 / 2244.6)^(ln(1e5/1e3) / ln(3e6/1e3))
     ComputePermissibleBendingStress();
-    EXPECT_NEAR(G.SigmaFP1, 1208.3832419985374, 1e-9);
+    EXPECT_NEAR(G.SigmaFP1, 1256.6362618186411, 1e-9);
     G.NL1 = G.NFlim1;
     G.CalcMethodics = kMethodicsMiner;
     ComputePermissibleBendingStress();
@@ -194,9 +197,9 @@ TEST_F(BendingStressTest, DefaultCase) {
     ComputePermissibleBendingStress();
     EXPECT_EQ(G.SigmaFP1, G.Sigmafpb1stat);
     G.CalcMethodics = kMethodicsHaibach;
-    G.NFlim1 = 1e10, G.NL1 = 2e10;  // no tail beyond 1e10 cycles
+    G.NFlim1 = 1e10, G.NL1 = 2e10;  // the tail on the case's exponent
     ComputePermissibleBendingStress();
-    EXPECT_EQ(G.SigmaFP1, G.Sigmafpb1ref);
+    EXPECT_DOUBLE_EQ(G.SigmaFP1, G.Sigmafpb1ref * std::pow(0.5, 1 / G.qF_1));
 
     G.LoadInputMethod = kMultilevelLoading;
     G.CalcMethodics = kMethodicsEqA2;

@@ -30,13 +30,19 @@ protected:
             (g == 1 ? G.NFlim1 : G.NFlim2) = 3e6;
             (g == 1 ? G.qF1 : G.qF2) = qF;
             (g == 1 ? G.qF_1 : G.qF_2) = qF_;
-            (g == 1 ? G.Sigmafpb1stat : G.Sigmafpb2stat) = 1e6;
             (g == 1 ? G.SigmaHP1ref : G.SigmaHP2ref) = 1200;
             (g == 1 ? G.NHlim1 : G.NHlim2) = 5e7;
             (g == 1 ? G.qH1 : G.qH2) = qH;
             (g == 1 ? G.qH_1 : G.qH_2) = qH_;
             (g == 1 ? G.SigmaHP1stat : G.SigmaHP2stat) = 1e6;
+            (g == 1 ? G.NHstat1 : G.NHstat2) = 5e7 * std::pow(1200 / 1e6, qH);
         }
+        BendingStatic(1e6, 1e6);
+    }
+    // The bending curves of exponent qF through their reference points up to the static stresses.
+    static void BendingStatic(double pinion, double wheel) {
+        G.Sigmafpb1stat = pinion, G.Sigmafpb2stat = wheel;
+        G.NFstat1 = 3e6 * std::pow(300 / pinion, qF), G.NFstat2 = 3e6 * std::pow(300 / wheel, qF);
     }
     // Levels in ascending load order: forces, pinion class cycles, speeds in entry order.
     static void Levels(const std::vector<double>& force, const std::vector<double>& cycles) {
@@ -132,10 +138,10 @@ TEST_F(ServiceLifeTest, NoDamageGivesTheCaps) {
     Levels({300 * r / 25.05}, {1e5});
     SolveSafetyFactorF1();
     EXPECT_EQ(G.SF1life, 25);
-    G.Sigmafpb1stat = 20 * G.SigmaF1Level[1];
+    BendingStatic(20 * G.SigmaF1Level[1], 1e6);
     SolveSafetyFactorF1();
     EXPECT_DOUBLE_EQ(G.SF1life, 20);
-    G.Sigmafpb1stat = 1e6;
+    BendingStatic(1e6, 1e6);
     for (double root : {24.95, 24.85}) {
         Levels({300 * r / root}, {1e5});
         SolveSafetyFactorF1();
@@ -152,7 +158,7 @@ TEST_F(ServiceLifeTest, NoDamageGivesTheCaps) {
 // nothing above it: a level scaled past it fails at once, whatever its cycles, and a life at a
 // factor that puts one there is 0.
 TEST_F(ServiceLifeTest, StaticStrengthLimitsTheSafetyFactor) {
-    G.Sigmafpb1stat = G.Sigmafpb2stat = 700;
+    BendingStatic(700, 700);
     Levels({320, 600}, {1e5, 500});
     SolveSafetyFactorF1();
     EXPECT_DOUBLE_EQ(G.SF1life, 700.0 / 600);  // D < 1 up to there

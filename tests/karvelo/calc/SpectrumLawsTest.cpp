@@ -24,6 +24,7 @@
 #include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Pripustna_napeti_dotyk.h"
+#include "karvelo/calc/Pripustna_napeti_ohyb.h"
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
 #include "karvelo/calc/Vypocty_ekv.h"
@@ -84,6 +85,7 @@ struct Draw {
     bool haibach, split;
     double scale;
     int single;
+    double qF_[2], qH_[2];  // exponents below the endurance limits typed; 0: the materials window's
 };
 
 std::string Describe(const Draw& d) {
@@ -93,7 +95,8 @@ std::string Describe(const Draw& d) {
                d.code[1], d.pitting[1] ? "+pitting" : "", d.methodC ? " method C" : "",
                d.KHbetaGiven ? Say(" KHbeta given ", d.KHbeta) : " KHbeta computed", " level factors ",
                d.typed ? "typed, " : "computed, ", d.levels.size(), " levels ", d.levels.front().force / b, "-",
-               d.levels.back().force / b, " N/mm");
+               d.levels.back().force / b, " N/mm", d.qF_[0] > 0 ? Say(" qF_1 ", d.qF_[0], " qH_1 ", d.qH_[0]) : "",
+               d.qF_[1] > 0 ? Say(" qF_2 ", d.qF_[1], " qH_2 ", d.qH_[1]) : "");
 }
 
 Draw MakeDraw(std::uint64_t seed, int index) {
@@ -133,6 +136,11 @@ Draw MakeDraw(std::uint64_t seed, int index) {
     d.split = n < kMaxLevels && (n == 1 || r.Chance(0.5));
     d.scale = r.Uniform(1.05, 3);
     d.single = r.Integer(0, n - 1);
+    for (int k = 0; k < 2; ++k) {
+        const bool typed = r.Chance(0.5);
+        d.qF_[k] = typed ? r.Uniform(3, 60) : 0;
+        d.qH_[k] = typed ? r.Uniform(3, 60) : 0;
+    }
     return d;
 }
 
@@ -163,7 +171,6 @@ void SetMaterial(int gear, const std::string& code, bool pitting) {
     set(&D::qH_1, &D::qH_2, std::log(NHlim / kHaibachTailEnd) / tail);
     set(&D::qF_1, &D::qF_2, std::log(kBendingEnduranceCycles / kHaibachTailEnd) / tail);
     set(&D::PittingAllowed1, &D::PittingAllowed2, pitting);
-    if (pitting) set(&D::qH1knee, &D::qH2knee, PittingKneeExponent(NHlim));
 }
 
 // The pair, its materials and its factors in a fresh program, by the hypothesis.
@@ -182,6 +189,8 @@ void SetPair(const Draw& d, bool haibach) {
     g.FullWheel = d.gearing == kExternalPair;
     if (!g.FullWheel) g.sR2 = 3 * d.mn, g.RofP2 = 0.38;  // cut by a cutter with a tip radius
     for (int k = 0; k < 2; ++k) SetMaterial(k, d.code[k], d.pitting[k]);
+    if (d.qF_[0] > 0) g.qF_1 = d.qF_[0], g.qH_1 = d.qH_[0];
+    if (d.qF_[1] > 0) g.qF_2 = d.qF_[1], g.qH_2 = d.qH_[1];
     g.MethodC = d.methodC;
     g.KHbetaDirect = d.KHbetaGiven;
     g.KHbetaMethod = d.KHbetaGiven ? "primo" : "ISO_C";
@@ -222,7 +231,7 @@ struct Mode {
     bool wheel, contact;
     double D::*shown, D::*life, D::*lives, D::*equivalent, D::*cycles, D::*force, D::*stress;
     TLevelArray D::*levelStress, D::*levelCycles, D::*levelDamage;
-    double D::*stat, D::*ref, D::*nlim, D::*q, D::*qknee;
+    double D::*stat, D::*ref, D::*nlim, D::*q;
     bool D::*pitting;
     double tolerance;  // of the service life's root search
 };
@@ -230,16 +239,16 @@ struct Mode {
 const Mode kModes[4] = {
     {"SF1", false, false, &D::SF1, &D::SF1life, &D::LF1, &D::SigmaF1ekv, &D::NF1ekv, &D::FtFe1, &D::SigmaF1,
      &D::SigmaF1Level, &D::SF1Level, &D::SigmaFP1Level, &D::Sigmafpb1stat, &D::Sigmafpb1ref, &D::NFlim1, &D::qF1,
-     nullptr, nullptr, 1e-6},
+     nullptr, 1e-6},
     {"SF2", true, false, &D::SF2, &D::SF2life, &D::LF2, &D::SigmaF2ekv, &D::NF2ekv, &D::FtFe2, &D::SigmaF2,
      &D::SigmaF2Level, &D::SF2Level, &D::SigmaFP2Level, &D::Sigmafpb2stat, &D::Sigmafpb2ref, &D::NFlim2, &D::qF2,
-     nullptr, nullptr, 1e-6},
+     nullptr, 1e-6},
     {"SH1", false, true, &D::SH1, &D::SH1life, &D::LH1, &D::SigmaH1ekv, &D::NH1ekv, &D::FtHe1, &D::SigmaH1,
      &D::SigmaH1Level, &D::SH1Level, &D::SigmaHP1Level, &D::SigmaHP1stat, &D::SigmaHP1ref, &D::NHlim1, &D::qH1,
-     &D::qH1knee, &D::PittingAllowed1, 1e-6},
+     &D::PittingAllowed1, 1e-6},
     {"SH2", true, true, &D::SH2, &D::SH2life, &D::LH2, &D::SigmaH2ekv, &D::NH2ekv, &D::FtHe2, &D::SigmaH2,
      &D::SigmaH2Level, &D::SH2Level, &D::SigmaHP2Level, &D::SigmaHP2stat, &D::SigmaHP2ref, &D::NHlim2, &D::qH2,
-     &D::qH2knee, &D::PittingAllowed2, 1e-7},
+     &D::PittingAllowed2, 1e-7},
 };
 // clang-format on
 
@@ -733,42 +742,156 @@ TEST_F(SpectrumLawsTest, ALifeIsTheSpectrumsCyclesOverItsDamageSum) {
     EXPECT_GT(beyond, 0) << "the draws hold lives past 25,000 runs of their spectrum";
 }
 
+// ISO's influence factor at N cycles: its static value up to Nstat, its reference value from Nlim,
+// log-log between.
+double IsoFactor(double N, double Nstat, double stat, double Nlim, double ref) {
+    if (N <= Nstat) return stat;
+    if (N >= Nlim) return ref;
+    return stat * std::pow(ref / stat, std::log(N / Nstat) / std::log(Nlim / Nstat));
+}
+
+// One load on the bending curves and the contact curves without pitting of every class, a factor
+// of f at the reference (YRrelT, ZL): the permissible stress of either gear is ISO's SigmaFlim YST
+// YNT(N) YRrelT(N) (SigmaHlim ZNT(N) ZL(N)), each factor log-log from its static value at the
+// class's static cycles to its reference value at the endurance cycles, beyond them by Haibach on
+// the case's own exponent; the life factor shown gives it with the other factors shown.  A static
+// end typed past the endurance cycles is where the exponent puts it.
+TEST_F(SpectrumLawsTest, EveryCurveIsIsosLine) {
+    for (const MaterialClass& cls : kMaterialClassTable) {
+        if (!cls.typical) continue;
+        for (double f : {0.855, 1.0, 1.158, 1.331}) {
+            for (double N : {1e2, 5e3, 2e4, 1e5, 6e5, 3e6, 1e7, 5e7, 1e9}) {
+                const bool haibach = N > 1e7;
+                SCOPED_TRACE(Say(cls.code, " f ", f, " N ", N));
+                Defaults(kExternalPair);
+                Derive();
+                D& g = G;
+                for (int k = 0; k < 2; ++k) SetMaterial(k, std::string(cls.code), false);
+                g.CalcMethodics = haibach ? kMethodicsHaibach : kMethodicsMiner;
+                g.qF_1 = g.qF_2 = 2 * g.qF1 - 1, g.qH_1 = g.qH_2 = 2 * g.qH1 - 1;  // typed
+                g.YdrelT1refDirect = g.YdrelT2refDirect = g.YdrelT1statDirect = g.YdrelT2statDirect = true;
+                g.YdrelT1ref = g.YdrelT2ref = g.YdrelT1stat = g.YdrelT2stat = 1;
+                g.YRrelT1refDirect = g.YRrelT2refDirect = g.YX1refDirect = g.YX2refDirect = true;
+                g.YRrelT1ref = g.YRrelT2ref = f, g.YX1ref = g.YX2ref = 1;
+                g.ZLrefDirect = g.ZVrefDirect = g.ZRrefDirect = g.ZW2refDirect = g.ZW2statDirect = true;
+                g.ZLref = f, g.ZVref = g.ZRref = g.ZW2ref = g.ZW2stat = 1;
+                g.SpectrumInCycles = true;
+                g.NL1 = g.NL2 = N;
+                const auto iso = [&](double lim, double life, double Nstat, double Nlim, double q_) {
+                    const double s = lim * IsoFactor(N, Nstat, life, Nlim, 1) * IsoFactor(N, Nstat, 1, Nlim, f);
+                    return haibach && N > Nlim ? s * std::pow(Nlim / N, 1 / q_) : s;
+                };
+                g.ResumeCalculation = true;
+                ComputePermissibleBendingStress();
+                EXPECT_EQ(g.ResumeCalculation, f < cls.YNTstat);
+                if (f < cls.YNTstat) {
+                    const double s = iso(g.SigmaFlim1 * g.YST1, cls.YNTstat, cls.NFstat, 3e6, g.qF_1);
+                    EXPECT_NEAR(g.SigmaFP1, s, 1e-9 * s);
+                    EXPECT_NEAR(g.SigmaFP2, s, 1e-9 * s);
+                    EXPECT_NEAR(g.SigmaFlim1 * g.YST1 * g.YN1 * g.YdrelT1 * g.YRrelT1 * g.YX1, s, 1e-9 * s);
+                }
+                g.ResumeCalculation = true;
+                ComputePermissibleContactStress();
+                EXPECT_EQ(g.ResumeCalculation, f < cls.ZNTstat);
+                if (f < cls.ZNTstat) {
+                    const double s = iso(g.SigmaHlim1, cls.ZNTstat, 1e5, cls.NHlim, g.qH_1);
+                    EXPECT_NEAR(g.SigmaHP1, s, 1e-9 * s);
+                    EXPECT_NEAR(g.SigmaHP2, s, 1e-9 * s);
+                    EXPECT_NEAR(g.SigmaHlim1 * g.ZN1 * g.ZL * g.ZV * g.ZR, s, 1e-9 * s);
+                }
+            }
+        }
+    }
+    // Static cycles not below the endurance cycles (1e3 beside an NFlim typed 800): the static end
+    // where YNT's line of the exponent shown puts it, 800 / 2.5^4, the factors 1.
+    test::ResetProgramState();
+    notices.Clear();
+    Defaults(kExternalPair);
+    Derive();
+    D& g = G;
+    g.NFlim1 = 800, g.qF1 = 4, g.NLstatF1 = 1e3;
+    g.YdrelT1refDirect = g.YdrelT1statDirect = g.YdrelT2refDirect = g.YdrelT2statDirect = true;
+    g.YdrelT1ref = g.YdrelT1stat = g.YdrelT2ref = g.YdrelT2stat = 1;
+    g.YRrelT1refDirect = g.YX1refDirect = true;
+    g.YRrelT1ref = g.YX1ref = 1;
+    g.SpectrumInCycles = true;
+    g.NL1 = 100;
+    ComputePermissibleBendingStress();
+    const double Nstat = 800 / std::pow(2.5, 4), s = g.SigmaFlim1 * g.YST1 * IsoFactor(100, Nstat, 2.5, 800, 1);
+    EXPECT_DOUBLE_EQ(g.NFstat1, Nstat);
+    EXPECT_NEAR(g.SigmaFP1, s, 1e-9 * s);
+}
+
 // One load on the pitting curve as the materials window's tick sets it (static end 6e5, endurance
 // limit 1e9 cycles), SigmaHlim 1500, ZL ZV ZR of f at the reference: the permissible stress of
-// either gear is ISO 6336-2's SigmaHlim ZNT(N) f(N), ZNT log-log through 1.6, 1.3, 1.0 at 6e5, 1e7,
-// 1e9 cycles and f(N) from 1 at 6e5 to f at 1e9; and nowhere above the static stress, also where
-// the knee falls below the reference stress (f 1.55).
+// the pinion is ISO 6336-2's SigmaHlim ZNT(N) f(N), ZNT log-log through 1.6, 1.3, 1.0 at 6e5, 1e7,
+// 1e9 cycles and f(N) from 1 at 6e5 to f at 1e9, on its own span also beside a weaker wheel of the
+// curve without pitting (SigmaHlim 1450), whose own is 1e5 to 5e7; nowhere above the static
+// stress, also where the knee falls below the reference stress (f 1.55).  A knee above the static
+// stress (a pitting tick on a class of static factor 1.3, as a file may hold it) caps the curve
+// at the static stress.
 TEST_F(SpectrumLawsTest, PittingCurveIsIsosThreePointCurve) {
     auto logLog = [](double N, double Na, double a, double Nb, double b) {
         return a * std::pow(b / a, std::log(N / Na) / std::log(Nb / Na));
     };
-    for (double f : {0.855, 1.0, 1.158, 1.331, 1.55}) {
-        for (double N : {6e5, 3e6, 1e7, 3e7, 1e8, 1e3, 2e5, 9e6, 1.1e7, 5e8, 1e9}) {
-            Defaults(kExternalPair);
-            Derive();
-            D& g = G;
-            g.PittingAllowed1 = g.PittingAllowed2 = true;
-            g.NHlim1 = g.NHlim2 = kPittingEnduranceCycles;
-            g.NLstatH1 = g.NLstatH2 = kPittingStaticCycles;
-            g.ZLrefDirect = g.ZVrefDirect = g.ZRrefDirect = true;
-            g.ZLref = f, g.ZVref = g.ZRref = 1;
-            g.SpectrumInCycles = true;
-            g.NL1 = g.NL2 = N;
-            ComputePermissibleContactStress();
-            const double n = std::max(N, 6e5);  // static below
-            const double ZNT = n <= 1e7 ? logLog(n, 6e5, 1.6, 1e7, 1.3) : logLog(n, 1e7, 1.3, 1e9, 1.0);
-            const double iso = 1500 * ZNT * logLog(n, 6e5, 1, 1e9, f);
-            EXPECT_EQ(g.NHstat1, kPittingStaticCycles);  // the curve's points, as the chart draws them
-            if (N == 1e7) {
-                EXPECT_NEAR(g.SigmaHP1knee, f < 1.5 ? iso : 0, 1e-9 * iso) << f;
-            }
-            for (double sigma : {g.SigmaHP1, g.SigmaHP2}) {
-                EXPECT_LE(sigma, g.SigmaHP1stat) << f << " " << N;
+    const auto set = [](double N, double f, bool wheelPitting) {
+        Defaults(kExternalPair);
+        Derive();
+        D& g = G;
+        g.PittingAllowed1 = true, g.PittingAllowed2 = wheelPitting;
+        g.NHlim1 = kPittingEnduranceCycles, g.NHlim2 = wheelPitting ? kPittingEnduranceCycles : kLongNHlim;
+        g.NLstatH1 = kPittingStaticCycles, g.NLstatH2 = wheelPitting ? kPittingStaticCycles : kContactStaticCycles;
+        g.SigmaHlim2 = wheelPitting ? 1500 : 1450;
+        g.ZLrefDirect = g.ZVrefDirect = g.ZRrefDirect = true;
+        g.ZLref = f, g.ZVref = g.ZRref = 1;
+        g.CalcMethodics = kMethodicsMiner;
+        g.SpectrumInCycles = true;
+        g.NL1 = g.NL2 = N;
+    };
+    for (bool wheelPitting : {true, false}) {
+        for (double f : {0.855, 1.0, 1.158, 1.331, 1.55}) {
+            for (double N : {6e5, 3e6, 1e7, 3e7, 1e8, 1e3, 2e5, 9e6, 1.1e7, 5e8, 1e9}) {
+                SCOPED_TRACE(Say(wheelPitting ? "both pitting" : "pinion pitting", " f ", f, " N ", N));
+                set(N, f, wheelPitting);
+                D& g = G;
+                ComputePermissibleContactStress();
+                const double n = std::max(N, 6e5);  // static below
+                const double ZNT = n <= 1e7 ? logLog(n, 6e5, 1.6, 1e7, 1.3) : logLog(n, 1e7, 1.3, 1e9, 1.0);
+                const double iso = 1500 * ZNT * logLog(n, 6e5, 1, 1e9, f);
+                EXPECT_EQ(g.NHstat1, kPittingStaticCycles);  // the curve's points, as the chart draws them
+                if (N == 1e7) {
+                    EXPECT_NEAR(g.SigmaHP1knee, f < 1.5 ? iso : 0, 1e-9 * iso);
+                }
+                EXPECT_LE(g.SigmaHP1, g.SigmaHP1stat);
                 if (f < 1.5) {
-                    EXPECT_NEAR(sigma, iso, 1e-9 * iso) << f << " " << N;
+                    EXPECT_NEAR(g.SigmaHP1, iso, 1e-9 * iso);
+                }
+                if (wheelPitting) {
+                    EXPECT_EQ(g.SigmaHP2, g.SigmaHP1);
+                } else {
+                    const double m = std::clamp(N, 1e5, 5e7), wheel = 1450 * logLog(m, 1e5, 1.6, 5e7, 1) *
+                                                                       logLog(m, 1e5, 1, 5e7, f);
+                    EXPECT_NEAR(g.SigmaHP2, wheel, 1e-9 * wheel);
                 }
             }
         }
+    }
+    for (double N : {1e4, 6e5, 1e7, 1.2e7, 3e7, 1e8, 1e9}) {
+        SCOPED_TRACE(Say("knee above static, N ", N));
+        set(N, 1, false);
+        D& g = G;
+        g.MaterialCode1 = "NT";
+        g.ZLref = g.ZVref = g.ZRref = 1.05;
+        ComputePermissibleContactStress();
+        const double below = 1500 * logLog(std::clamp(N, 1e7, 1e9), 1e7, 1.3, 1e9, 1.0) *
+                             logLog(std::clamp(N, 1e7, 1e9), 6e5, 1, 1e9, std::pow(1.05, 3));
+        const double capped = std::min(1500 * 1.3, N <= 1e7 ? 1500 * 1.3 : below);
+        EXPECT_NEAR(g.SigmaHP1, capped, 1e-9 * capped);
+        EXPECT_EQ(g.SigmaHP1knee, 0);
+        // Flat up to where the segment from the knee to the reference point meets the static stress.
+        const double P = std::pow(1.05, 3), knee = 1500 * 1.3 * std::pow(P, std::log(1e7 / 6e5) / std::log(1e9 / 6e5));
+        const double q = std::log(1e9 / 1e7) / std::log(knee / (1500 * P));
+        EXPECT_NEAR(g.NHstat1, 1e7 * std::pow(knee / (1500 * 1.3), q), 1e-6 * g.NHstat1);
     }
 }
 

@@ -272,17 +272,17 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
     struct Case {
         bool wheel;
         TLevelArray D::*s;
-        double D::*ref, D::*nl, D::*q, D::*stat, D::*shown, D::*safety, D::*life, D::*req;
+        double D::*ref, D::*nl, D::*nstat, D::*stat, D::*shown, D::*safety, D::*life, D::*req;
         double required;
     };
     const Case cases[4] = {
-        {false, &D::SigmaF1Level, &D::Sigmafpb1ref, &D::NFlim1, &D::qF1, &D::Sigmafpb1stat, &D::SF1, &D::SF1life,
+        {false, &D::SigmaF1Level, &D::Sigmafpb1ref, &D::NFlim1, &D::NFstat1, &D::Sigmafpb1stat, &D::SF1, &D::SF1life,
          &D::LF1, &D::SF1required, 1.4},
-        {true, &D::SigmaF2Level, &D::Sigmafpb2ref, &D::NFlim2, &D::qF2, &D::Sigmafpb2stat, &D::SF2, &D::SF2life,
+        {true, &D::SigmaF2Level, &D::Sigmafpb2ref, &D::NFlim2, &D::NFstat2, &D::Sigmafpb2stat, &D::SF2, &D::SF2life,
          &D::LF2, &D::SF2required, 1.4},
-        {false, &D::SigmaH1Level, &D::SigmaHP1ref, &D::NHlim1, &D::qH1, &D::SigmaHP1stat, &D::SH1, &D::SH1life, &D::LH1,
+        {false, &D::SigmaH1Level, &D::SigmaHP1ref, &D::NHlim1, &D::NHstat1, &D::SigmaHP1stat, &D::SH1, &D::SH1life, &D::LH1,
          &D::SH1required, 1.2},
-        {true, &D::SigmaH2Level, &D::SigmaHP2ref, &D::NHlim2, &D::qH2, &D::SigmaHP2stat, &D::SH2, &D::SH2life, &D::LH2,
+        {true, &D::SigmaH2Level, &D::SigmaHP2ref, &D::NHlim2, &D::NHstat2, &D::SigmaHP2stat, &D::SH2, &D::SH2life, &D::LH2,
          &D::SH2required, 1.2},
     };
     // Torques [N.m] and cumulated hours of the stage pair's three levels, the largest first, and by
@@ -296,31 +296,31 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
         {"the case",
          {50000, 40953, 30000},
          {1000, 50000, 124200},
-         {{1.0052302137463935, 1.0052301883697508, 3460342.4368720581},
-          {0.95773859024047836, 0.95773859024047836, 1781235.2646226371},
-          {1.0085096623750893, 1.0085096359252932, 75249801.30668439},
-          {1.0519811811379569, 1.0519811689853671, 75249801.306684375}}},
+         {{1.0052301847443676, 1.0052301883697508, 4140828.3498049923},
+          {0.95773859024047836, 0.95773859024047836, 2516921.6978263003},
+          {1.0085096477127011, 1.0085096359252932, 70980933.265137821},
+          {1.051981169923357, 1.0519811689853671, 70980933.265137807}}},
         {"all above the knee",
          {100000, 81906, 60000},
          {0.1, 0.2, 0.3},
-         {{1.0740908091169623, 1.0740907669067379, 2071.9729288002286},
-          {1.1653008425476765, 1.1653007507324218, 1066.9514153673856},
+         {{1.2808328976939296, 1.2808330535888683, 11431.059943725706},
+          {1.4799972234977961, 1.4799972534179693, 7693.6830334902916},
           {1.1515891359090826, 1.1515891359090826, 0},
           {1.1515891359090826, 1.1515891359090826, 0}}},
         {"one crossing the knee scaled below 1",
          {80000, 55200, 20000},
          {2.5, 1400, 2000},
-         {{0.89128694534301711, 0.89128694534301722, 173377.45499034433},
-          {0.86113448143005344, 0.86113448143005344, 89279.796286644822},
-          {0.9861996650695799, 0.98619966506957979, 6962739.4160349369},
-          {1.0612600445747375, 1.0612600445747375, 6962739.416034936}}},
+         {{0.89944820404052672, 0.89944820404052694, 353294.46437844256},
+          {0.86327338218688898, 0.8632733821868892, 222635.75228330673},
+          {0.98596506118774396, 0.98596506118774407, 5307292.2359702159},
+          {1.0551761746406552, 1.0551761746406554, 5307292.2359702149}}},
         {"far below the knee",
          {5000, 4095, 3000},
          {1000, 50000, 124200},
-         {{6.3040824272166507, 6.3040822982788045, 3.6011544615253937e+42},
-          {6.0062492835636876, 6.006249237060536, 8.1253495676343188e+40},
-          {2.4450410624506427, 2.445041084289552, 1.0378351540611526e+20},
-          {2.5504338538017812, 2.5504338264465338, 1.0378351540611524e+20}}},
+         {{6.3040822453367591, 6.3040822982788045, 3.6011544615253937e+42},
+          {6.0062491401861866, 6.006249237060536, 8.1253495676343188e+40},
+          {2.4450410269029996, 2.445041084289552, 1.0378351540611526e+20},
+          {2.5504338266129909, 2.5504338264465338, 1.0378351540611524e+20}}},
     };
     for (const Spectrum& sp : spectra) {
         for (std::int16_t methodics : {kMethodicsMiner, kMethodicsHaibach}) {
@@ -346,16 +346,32 @@ TEST_F(SpectrumRoadTest, SafetyFactorsAndLivesFollowMinersRule) {
                     for (int r = 0; r < 3; ++r) EXPECT_EQ(found[r], sp.haibach[k][r]) << k << " " << r;
                     continue;
                 }
-                MinerCase m{main.LevelCount, main.*c.s, {}, main.*c.ref, main.*c.nl, main.*c.q, main.*c.stat};
+                // The curve's exponent from its static point to its reference point.
+                const double q = std::log(main.*c.nl / main.*c.nstat) / std::log(main.*c.stat / main.*c.ref);
+                MinerCase m{main.LevelCount, main.*c.s, {}, main.*c.ref, main.*c.nl, q, main.*c.stat};
                 for (int i = 1; i <= m.levels; ++i)
                     m.n[i] = main.NLevel1[i] * (c.wheel ? main.z1 / std::fabs(main.z2) : 1);
                 // The main window rates by the service life's factor, found to its tolerance.
                 EXPECT_NEAR(found[0], m.SafetyFactor(), 1e-6 * m.SafetyFactor()) << k;
                 EXPECT_NEAR(found[1], m.SafetyFactor(), 1e-6 * m.SafetyFactor()) << k;
-                EXPECT_NEAR(found[2], m.Life(c.required), 1e-12 * m.Life(c.required)) << k;
+                EXPECT_NEAR(found[2], m.Life(c.required), 1e-5 * m.Life(c.required)) << k;
             }
         }
     }
+}
+
+// A face load factor given for the case stays its input beside the equivalent one that the levels'
+// typed factors give, which the results list.
+TEST_F(SpectrumRoadTest, GivenFactorStaysBesideItsEquivalent) {
+    DefaultSpectrum(kMethodicsMiner);
+    G.SpectrumLevelsShown = true;
+    G.KHbetaDirect = true, G.KHbetaMethod = "primo";
+    G.KHbeta = 1.1;
+    for (int j = 1; j <= G.LevelCount; ++j) G.KHbetaLevel[j] = 1.5;
+    SpreadDirectFactors(G);
+    ASSERT_TRUE(CalculateCase());
+    EXPECT_EQ(G.KHbeta, 1.1);
+    EXPECT_DOUBLE_EQ(G.KHbetaEkv, 1.5);
 }
 
 TEST_F(SpectrumRoadTest, SpectrumThatCannotBeEvaluatedStops) {

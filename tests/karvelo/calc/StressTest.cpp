@@ -19,6 +19,9 @@ protected:
         G.Sigmafpb1ref = G.Sigmafpb2ref = 500;
         G.SigmaHP1stat = G.SigmaHP2stat = 2400;
         G.Sigmafpb1stat = G.Sigmafpb2stat = 1250;
+        // Their static ends where the exponents qH and qF put them.
+        G.NHstat1 = G.NHstat2 = 5e7 * std::pow(1500 / 2400.0, G.qH1);
+        G.NFstat1 = G.NFstat2 = 3e6 * std::pow(500 / 1250.0, G.qF1);
     }
 };
 

@@ -312,7 +312,6 @@ TEST_F(MaterialsWindow, PittingBoxMovesTheContactCurve) {
     EXPECT_TRUE(G.PittingAllowed2);
     EXPECT_EQ(G.NHlim2, 1e9);
     EXPECT_EQ(G.NLstatH2, 600000);
-    EXPECT_NEAR(G.qH2knee, std::log(100.0) / std::log(1.3), 1e-12);
     EXPECT_NEAR(G.qH_2, std::log(0.1) / std::log(0.85), 1e-12);
     EXPECT_EQ(w.Edit(27)->Text(), "1E+9");
     ui::test::Click(w.CheckBoxes[12]);
