@@ -246,11 +246,24 @@ void TextFile::Reset() {
     mode_ = Mode::Reading;
 }
 
+std::string AtLine(int line, const std::string& name, const std::string& what) {
+    return "Line " + std::to_string(line) + " of " + name + " " + what;
+}
+
+std::string InsteadOf(const std::string& text, const std::string& what) {
+    constexpr std::size_t kShown = 40;  // a long line is cut where a box shows it
+    const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
+    return (text.empty() ? std::string("is blank") : "holds \"" + shown + "\"") + " where " + what + " belongs";
+}
+
 bool TextFile::Eof() const { return mode_ != Mode::Reading || pos_ >= lines_.size(); }
 
 std::string TextFile::ReadLn() {
     requireMode(Mode::Reading);
-    if (pos_ >= lines_.size()) throw FileError("Unexpected end of file " + name_);
+    if (pos_ >= lines_.size())
+        throw FileError(pos_ == 0 ? name_ + " is empty"
+                                  : AtLine(LineNumber() + 1, name_,
+                                           "is missing: the file ends after line " + std::to_string(pos_)));
     return lines_[pos_++];
 }
 
@@ -266,13 +279,13 @@ std::vector<double> TextFile::ReadNumbers(int n) {
         double v = 0;
         int code = 0;
         Val(line.substr(i, j - i), v, code);
-        if (code != 0) throw FileError("Invalid number in line " + std::to_string(pos_) + " of " + name_);
+        if (code != 0) throw FileError(AtLine(LineNumber(), name_, InsteadOf(line.substr(i, j - i), "a number")));
         values.push_back(v);
         i = j;
     }
     if (static_cast<int>(values.size()) != n)
-        throw FileError("Line " + std::to_string(pos_) + " of " + name_ + " holds " + std::to_string(values.size()) +
-                        " numbers instead of " + std::to_string(n));
+        throw FileError(AtLine(LineNumber(), name_,
+                               "holds " + std::to_string(values.size()) + " numbers instead of " + std::to_string(n)));
     return values;
 }
 
@@ -283,7 +296,7 @@ long long TextFile::ReadInteger() {
     long long v = 0;
     int code = 0;
     Val(line, v, code);
-    if (code != 0) throw FileError("Invalid whole number in line " + std::to_string(pos_) + " of " + name_);
+    if (code != 0) throw FileError(AtLine(LineNumber(), name_, InsteadOf(line, "a whole number")));
     return v;
 }
 

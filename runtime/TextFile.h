@@ -78,6 +78,12 @@ private:
     size_t pos_ = 0;
 };
 
+// The text of a FileError naming a line: "Line 12 of NAME " + what.
+std::string AtLine(int line, const std::string& name, const std::string& what);
+// What a line holds where `what` belongs: "is blank where a number belongs", or
+// "holds \"abc\" where a number belongs" (a long text cut after 40 characters).
+std::string InsteadOf(const std::string& text, const std::string& what);
+
 // The file a name stands for: its symbolic links followed (a relative link from the link's
 // folder), also when the last one names a file that does not exist yet; the name itself when it
 // is no link.  A loop of links, or a link that cannot be read, is a FileError.

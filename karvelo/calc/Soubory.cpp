@@ -94,7 +94,7 @@ void ReadCaseFile(const std::string& fileName) {
         CaseFile.Close();
     } catch (const std::exception& e) {
         CaseFile.Close();
-        throw CaseFileError(CaseFileError::Command::Load, e.what());
+        throw CaseFileError(CaseFileError::Command::Load, e.what(), e.what() + std::string("."));
     }
     // A nominal load the file does not hold is none, not the program's start value; the KA the
     // load mode fixes is that of the stresses whatever the file says.

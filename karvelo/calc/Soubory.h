@@ -24,7 +24,8 @@ namespace karvelo {
 
 // A failed save or load.  The command shows BoxText() in an error box captioned Caption();
 // what() tells the detail (the file and the line or value at fault).  `note` follows the box's
-// text after an empty line (a save that left some of its files replaced names them there).
+// text after an empty line: a refused load's cause, a save that left some of its files replaced
+// names them there.
 class CaseFileError : public std::runtime_error {
 public:
     enum class Command { Save, Load };
@@ -72,7 +73,8 @@ CaseFileNames WriteCaseFiles(const std::string& chosenName, const std::string& t
 // (StartUpCase), with the program's and windows' own state of G (CarryProgramState), so that no
 // value the file does not hold is left from the case before; only when the whole file was good
 // and holds no value its window would refuse (FieldRefusing) it puts that case in G and runs
-// RefreshLoadedCase.  Throws CaseFileError (Load) and leaves G exactly as it was on any failure.
+// RefreshLoadedCase.  Throws CaseFileError (Load), its box naming the cause (the line and what is
+// wrong with it), and leaves G exactly as it was on any failure.
 void ReadCaseFile(const std::string& fileName);
 
 // The recomputation that follows Load data (also when the open dialog was cancelled): alfawt from

@@ -382,7 +382,7 @@ public:
         double value = 0;
         int code = 0;
         rt::Val(line, value, code);
-        if (code != 0) Fail("is not a number");
+        if (code != 0) Fail(rt::InsteadOf(line, "a number"));
         x = value;
     }
     void Row(std::initializer_list<double*> values) {
@@ -416,16 +416,19 @@ public:
     // Exactly '1' or '0'.
     void ExactFlagText(bool& f) {
         const std::string line = NextLine();
-        if (line != "1" && line != "0") Fail("holds \"" + line + "\" where a flag 1 or 0 belongs");
+        if (line != "1" && line != "0") Fail(rt::InsteadOf(line, "a flag 1 or 0"));
         f = line == "1";
     }
     // Whether anything but blank lines follows (a DOS end-of-file mark counts as blank); the first
-    // line that does is read next.
-    bool MoreFollows() {
+    // line that does is read next.  What follows begins at the next line: a blank line before it
+    // is refused, named as where `what` belongs.
+    bool MoreFollows(const std::string& what) {
+        const int next = pending_ ? in_.LineNumber() : in_.LineNumber() + 1;
         while (!pending_ && !in_.Eof()) {
             std::string line = in_.ReadLn();
             if (line.find_first_not_of(" \t\x1a") != std::string::npos) pending_ = std::move(line);
         }
+        if (pending_ && in_.LineNumber() != next) FailAt(next, rt::InsteadOf("", what));
         return pending_.has_value();
     }
     // What follows the fixed sections (empty lines between them aside): the last section's mark,
@@ -457,8 +460,9 @@ public:
             g.*f.flag = static_cast<int>(line.size()) >= f.position && line[f.position - 1] == '1';
     }
 
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw rt::FileError("line " + std::to_string(in_.LineNumber()) + " of " + in_.Name() + " " + what);
+    [[noreturn]] void Fail(const std::string& what) const { FailAt(in_.LineNumber(), what); }
+    [[noreturn]] void FailAt(int line, const std::string& what) const {
+        throw rt::FileError(rt::AtLine(line, in_.Name(), what));
     }
 
 private:
@@ -472,7 +476,7 @@ private:
         long long v = 0;
         int code = 0;
         rt::Val(text, v, code);
-        if (code != 0) Fail("holds \"" + text + "\" where a whole number belongs");
+        if (code != 0) Fail(rt::InsteadOf(text, "a whole number"));
         return v;
     }
     std::int16_t InRange(long long v, const Range& range) const {
@@ -676,13 +680,13 @@ bool RequirementFollows(const GlobalData& g) {
            std::any_of(kRequiredFactors.begin(), kRequiredFactors.end(), [&](Value sf) { return g.*sf != 1; });
 }
 
-// The required factors after a last section read where the safety factors are computed: four
-// lines read as those of the section are where the lives are computed for them, or none (nothing
-// but blank lines follows), which is a requirement of 1.
+// The required factors after a last section read where the safety factors are computed: the four
+// lines right after it, read as those of the section are where the lives are computed for them,
+// or none (nothing but blank lines follows), which is a requirement of 1.
 void ReadRequirement(DataReader& reader, GlobalData& g) {
     if (g.LifeFromSafety) return;
     for (Value sf : kRequiredFactors) g.*sf = 1;
-    if (reader.MoreFollows())
+    if (reader.MoreFollows("the required safety factor SF1"))
         for (Value sf : kRequiredFactors) reader.Bounded(g.*sf, kSafetyFactors);
 }
 

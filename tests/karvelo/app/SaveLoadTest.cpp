@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -447,25 +448,51 @@ TEST_F(SaveLoad, ACaseLoadsTheSameWhateverWasLoadedOrShownBefore) {
     }
 }
 
-TEST_F(SaveLoad, RefusedFileLeavesTheCaseAsItWasAndTheResultsWithdrawn) {
-    Spit(Path("bad.PEV"), "This file is designated for data loading, IT MUST NOT BE CHANGED !!\r\nx1\r\n");
+// A refused file: the box says which line is at fault and why, the case stays as it was and the
+// results withdrawn.
+TEST_F(SaveLoad, RefusedFileNamesItsLineAndCauseAndLeavesTheCaseAsItWas) {
+    G.LifeFromSafety = false;
+    G.Protub2 = 0.07;  // the last section, with the required safety factors after it
+    G.SF1required = G.SH1required = G.SF2required = G.SH2required = 1.23;
+    const std::vector<std::string> saved = ComposeDataFile();
+    const int requirement = static_cast<int>(saved.size()) - 3;  // its first line
+    const struct {
+        int line;                         // 1-based
+        std::optional<std::string> text;  // none: the file ends before the line
+        std::string cause;
+    } files[] = {
+        {2, "x1", "holds no digit at position 1"},
+        {5, "abc", "holds \"abc\" where a number belongs"},
+        {requirement, "", "is blank where the required safety factor SF1 belongs"},
+        {requirement + 2, "-1.95", "holds the safety factor -1.95 outside 0"},
+        {requirement + 3, std::nullopt, "is missing: the file ends after line " + std::to_string(requirement + 2)},
+    };
     Click(Form1->Button8);
     G.z1 = 23;
     const GlobalData before = G;
-    Form1->Panel1->Show();
-    ui::test::QueueFileName(Path("bad.PEV"));
-    Click(Form1->Button10);
-    ASSERT_EQ(ui::test::Notices().notices.size(), 1u);
-    EXPECT_EQ(ui::test::Notices().notices[0].text,
-              "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\rProgram "
-              "version 2.0");
-    EXPECT_EQ(ui::test::Notices().notices[0].caption, "Loading data");
-    EXPECT_TRUE(G == before);
-    EXPECT_TRUE(Withdrawn());  // Panel1 too
-    EXPECT_EQ(Form1->Caption(), kCaptionMethodB);
-    EXPECT_TRUE(ui::test::ModalShows().empty());  // no spectrum window
-    ASSERT_EQ(ui::test::FileDialogCalls().size(), 1u);
-    EXPECT_EQ(ui::test::FileDialogCalls()[0].DefaultExt, ".pev");
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.cause);
+        std::vector<std::string> lines = saved;
+        f.text ? void(lines[f.line - 1] = *f.text) : lines.resize(f.line - 1);
+        std::string bytes;
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        Spit(Path("bad.PEV"), bytes);
+        ui::test::Notices().Clear();
+        Form1->Panel1->Show();
+        ui::test::QueueFileName(Path("bad.PEV"));
+        Click(Form1->Button10);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0],
+                  "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\rProgram "
+                  "version 2.0\r\rLine " +
+                      std::to_string(f.line) + " of " + Path("bad.PEV") + " " + f.cause + ".");
+        EXPECT_EQ(ui::test::Notices().notices[0].caption, "Loading data");
+        EXPECT_TRUE(G == before);
+        EXPECT_TRUE(Withdrawn());  // Panel1 too
+        EXPECT_EQ(Form1->Caption(), kCaptionMethodB);
+        EXPECT_TRUE(ui::test::ModalShows().empty());  // no spectrum window
+    }
+    EXPECT_EQ(ui::test::FileDialogCalls().back().DefaultExt, ".pev");
 }
 
 // A file holding a value that its window's field would refuse is refused as a file that cannot be
@@ -496,7 +523,8 @@ TEST_F(SaveLoad, AFileWithAValueItsWindowRefusesIsRefused) {
         ui::test::QueueFileName(file);
         Click(Form1->Button10);
         ASSERT_EQ(ui::test::Notices().notices.size(), 1u);
-        EXPECT_EQ(ui::test::Notices().notices[0].text, kLoadErrorText);
+        const std::string& text = ui::test::Notices().notices[0].text;
+        EXPECT_TRUE(text.starts_with(kLoadErrorText + "\r\r" + file + " holds a value that ")) << text;
         EXPECT_EQ(ui::test::Notices().notices[0].caption, kLoadCaption);
         EXPECT_TRUE(G == before);
         EXPECT_TRUE(ui::test::ModalShows().empty());

@@ -1,6 +1,7 @@
 // The data file (.PEV): layout, round trips, what the reader derives, refuses and tolerates.
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 #include "FilesFixture.h"
@@ -117,12 +118,13 @@ TEST_F(DataFileTest, TheRequirementFollowsTheComputedSafetyFactors) {
 
 // The required safety factors are the file's last four lines in either way of the service life
 // (in the last section where the lives are computed for them, after it otherwise): a hand edit of
-// them is read as written or refused naming its line (a line missing: the end of the file), the
-// same in both ways.
+// them is read as written or refused naming its line (a blank one, or one missing), the same in
+// both ways.
 TEST_F(DataFileTest, HandEditedRequirementIsReadAsWrittenOrRefusedInBothWays) {
-    // The line edited, from the end; its text ("": none); SF1 read, or 0: refused.
-    const std::tuple<int, std::string, double> edits[] = {
-        {4, "1.95", 1.95}, {4, R(1.23) + "  ", 1.23}, {1, "", 0}, {2, R(-1.2), 0}, {3, "SF2 1.3", 0}};
+    // The line edited, from the end; its text (none: cut there); SF1 read, or 0: refused.
+    const std::tuple<int, std::optional<std::string>, double> edits[] = {
+        {4, "1.95", 1.95}, {4, R(1.23) + "  ", 1.23}, {4, "", 0}, {1, std::nullopt, 0}, {2, R(-1.2), 0},
+        {3, "SF2 1.3", 0}};
     for (const bool lives : {true, false}) {
         Defaults(kExternalPair);
         G.LifeFromSafety = lives;
@@ -131,16 +133,16 @@ TEST_F(DataFileTest, HandEditedRequirementIsReadAsWrittenOrRefusedInBothWays) {
         const std::vector<std::string> saved = ComposeDataFile();
         ASSERT_EQ(saved[saved.size() - 4], R(1.23));
         for (const auto& [line, text, SF1] : edits) {
-            SCOPED_TRACE(text + (lives ? " in the lives' way" : " in the safety factors' way"));
+            SCOPED_TRACE(text.value_or("cut") + (lives ? " in the lives' way" : " in the safety factors' way"));
             std::vector<std::string> lines = saved;
             const std::size_t at = lines.size() - std::size_t(line);
-            text.empty() ? void(lines.erase(lines.begin() + std::ptrdiff_t(at))) : void(lines[at] = text);
+            text ? void(lines[at] = *text) : lines.resize(at);
             try {
                 EXPECT_EQ(ReadBytes(Join(lines)).SF1required, SF1);
             } catch (const rt::FileError& e) {
                 EXPECT_EQ(SF1, 0);
-                const std::string named = text.empty() ? "Unexpected end of file" : "line " + std::to_string(at + 1);
-                EXPECT_TRUE(std::string(e.what()).starts_with(named)) << e.what();
+                EXPECT_TRUE(std::string(e.what()).starts_with("Line " + std::to_string(at + 1)))
+                    << e.what();
             }
         }
     }
@@ -403,7 +405,7 @@ TEST_F(DataFileTest, KHbetaWayNoWindowGivesIsRefused) {
             ADD_FAILURE() << way << " loaded";
         } catch (const CaseFileError& e) {
             const std::string named =
-                "line " + std::to_string(line + 1) + " of " + Path("bad.PEV") + " holds the KHbeta way";
+                "Line " + std::to_string(line + 1) + " of " + Path("bad.PEV") + " holds the KHbeta way";
             EXPECT_TRUE(std::string(e.what()).starts_with(named)) << e.what();
         }
         EXPECT_TRUE(G == before) << way;

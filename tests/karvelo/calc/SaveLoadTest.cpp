@@ -197,9 +197,9 @@ TEST_P(LoadRefusal, LeavesTheCaseInMemoryAsItWas) {
     } catch (const CaseFileError& e) {
         EXPECT_EQ(e.Which(), CaseFileError::Command::Load);
         EXPECT_EQ(e.Caption(), "Loading data");
-        EXPECT_EQ(e.BoxText(),
-                  "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r"
-                  "Program version 2.0");
+        // the box's text, then the cause naming the file
+        EXPECT_TRUE(e.BoxText().starts_with(kLoadErrorText + "\r\r")) << e.BoxText();
+        EXPECT_NE(e.BoxText().find(Path("bad.PEV")), std::string::npos) << e.BoxText();
     }
     EXPECT_TRUE(G == before);
     EXPECT_FALSE(CaseFile.IsOpen());
