@@ -276,6 +276,18 @@ void ConvertKeepingResults(GlobalData& g, const std::function<void()>& convert) 
     if (lives) g.ServiceLivesKey = key;
 }
 
+void TakeResultsOf(GlobalData& g, const GlobalData& from) {
+    for (double GlobalData::*x : kEquivalentLoads) g.*x = from.*x;
+    for (double GlobalData::*x : kEquivalentStresses) g.*x = from.*x;
+    for (TLevelArray GlobalData::*levels :
+         {&GlobalData::SigmaF1Level, &GlobalData::SigmaH1Level, &GlobalData::SigmaF2Level, &GlobalData::SigmaH2Level})
+        g.*levels = from.*levels;
+    if (ApproximateMethodics(g.CalcMethodics)) g.KA = from.KA;
+    g.SpectrumResultsKey = from.SpectrumResultsKey;
+    g.LifeValid = from.LifeValid;
+    g.ServiceLivesKey = from.ServiceLivesKey;
+}
+
 double LargestEquivalentLoad(const GlobalData& g) {
     return g.LoadAsForce ? std::max({0.0, g.FtFe1, g.FtHe1, g.FtFe2, g.FtHe2})
                          : std::max({0.0, g.TFe1, g.THe1, g.TFe2, g.THe2});

@@ -95,6 +95,10 @@ void TakeMeanSpeed(GlobalData& g, double mean);
 // stand after it.
 void ConvertKeepingResults(GlobalData& g, const std::function<void()>& convert);
 
+// g holds the inputs of `from`: it takes the results `from` holds for them, the spectrum's (with
+// KA where it is one of them) and the service lives' validity, with their keys.
+void TakeResultsOf(GlobalData& g, const GlobalData& from);
+
 // The largest of the four equivalent loads in the unit the loads are given in, 0 when none is.
 double LargestEquivalentLoad(const GlobalData& g);
 

@@ -297,10 +297,10 @@ TSpektrum_F::TSpektrum_F() : InputWindow("Spektrum_F") {
 
 ui::Label* TSpektrum_F::HeaderLabel(int n) const { return n >= 0 && n < int(labels_.size()) ? labels_[n] : nullptr; }
 
-TSpektrum_F::LoadMode TSpektrum_F::CurrentLoadMode() {
-    if (G.SpectrumRatioMaxTo) return LoadMode::MaxToLevel;
-    if (G.SpectrumRatioToMax) return LoadMode::LevelToMax;
-    if (G.SpectrumRatioToMin) return LoadMode::LevelToMin;
+TSpektrum_F::LoadMode TSpektrum_F::LoadModeOf(const GlobalData& g) {
+    if (g.SpectrumRatioMaxTo) return LoadMode::MaxToLevel;
+    if (g.SpectrumRatioToMax) return LoadMode::LevelToMax;
+    if (g.SpectrumRatioToMin) return LoadMode::LevelToMin;
     return LoadMode::Absolute;
 }
 
@@ -337,7 +337,9 @@ void TSpektrum_F::ShowSpectrumRows() {
     }
 }
 
+// The emptied table counts as typed: Esc gives none of its levels back.
 void TSpektrum_F::ResetSpectrumTable() {
+    TypedAll();
     RunLevelsAtNominalSpeed();
     for (int j = 1; j <= kMaxLevels; ++j) {
         G.SpectrumX[j] = 0;
@@ -632,6 +634,7 @@ void TSpektrum_F::HoldLoadsAs(bool forces) {
 }
 
 void TSpektrum_F::RadioButton6Click() {
+    if (!G.SpectrumInCycles) CarryTypedTimes(G.SpectrumXMode, G.SpectrumXMode);
     ConvertKeepingResults(G, [] {
         ConvertHoursToCycles();
         G.SpectrumInCycles = true;
@@ -641,6 +644,7 @@ void TSpektrum_F::RadioButton6Click() {
 }
 
 void TSpektrum_F::RadioButton7Click() {
+    if (G.SpectrumInCycles) CarryTypedTimes(G.SpectrumXMode, G.SpectrumXMode);
     ConvertKeepingResults(G, [] {
         ConvertCyclesToHours();
         G.SpectrumInCycles = false;
@@ -650,14 +654,20 @@ void TSpektrum_F::RadioButton7Click() {
 }
 
 void TSpektrum_F::RadioButton8Click() {
-    if (!G.SpectrumXMode) ToCumulated(Levels());
+    if (!G.SpectrumXMode) {
+        ToCumulated(Levels());
+        CarryTypedTimes(false, true);
+    }
     G.SpectrumXMode = true;
     ShowTimeHeaders();
     Repaint();
 }
 
 void TSpektrum_F::RadioButton9Click() {
-    if (G.SpectrumXMode) ToPerLevel(Levels());
+    if (G.SpectrumXMode) {
+        ToPerLevel(Levels());
+        CarryTypedTimes(true, false);
+    }
     G.SpectrumXMode = false;
     ShowTimeHeaders();
     Repaint();
@@ -764,9 +774,29 @@ void SaveSpectrumEscValues() {
 // The window is placed by the width it opens with.
 void TSpektrum_F::FormShow() {
     SaveSpectrumEscValues();
-    const GlobalData& g = G;
-    axisAtOpening_ = {CurrentLoadMode(), g.Ftmax, g.Tmax, g.Ftmin, g.Tmin, g.SpectrumRefLoad, g.SpectrumRefLoadMin};
+    opening_ = G;
+    xTyped_.fill(false);
+    yTyped_.fill(false);
     SizeForMethodics();
+}
+
+bool TSpektrum_F::LoadsTyped() const {
+    return std::any_of(yTyped_.begin() + 1, yTyped_.begin() + Levels() + 1, [](bool typed) { return typed; });
+}
+
+void TSpektrum_F::TypedAll() {
+    xTyped_.fill(true);
+    yTyped_.fill(true);
+}
+
+// A share per level follows from its cumulated value and the one before; a cumulated value from
+// every share up to its level.
+void TSpektrum_F::CarryTypedTimes(bool fromCumulated, bool toCumulated) {
+    const int p = Levels();
+    if (fromCumulated)
+        for (int j = p; j >= 2; --j) xTyped_[j] = xTyped_[j] || xTyped_[j - 1];
+    if (toCumulated)
+        for (int j = 2; j <= p; ++j) xTyped_[j] = xTyped_[j] || xTyped_[j - 1];
 }
 
 // The factor and speed columns in view only for Miner and Haibach.
@@ -889,45 +919,77 @@ void TSpektrum_F::Button2Click() {
     if (Zivotnost_F) Zivotnost_F->Repaint();
 }
 
-// Esc: the loads absolute again (what was typed stays), then the units of before through their
-// conversions, so that every load and x value is in the unit its flag names, then the load axis
-// of before.
+// Esc: a refused number given back, the loads absolute again (what was typed stays), then the
+// units and the x axis of before through their conversions, so that every load and x value is in
+// the unit its flag names; the values nothing typed changed are then the opening's own, and so is
+// the load axis.  Where the inputs are the opening's, so are the results: nothing is withdrawn.
 void TSpektrum_F::Button4Click() {
     GlobalData& g = G;
+    const GlobalData& o = opening_;
     g.ControlPressed4 = false;
     ModalResult = ui::mrCancel;
+    RestoreRefusedValues();
     ToLoads();
-    if (g.LoadAsForce != g.SavedLoadAsForce) {
-        if (g.SavedLoadAsForce)
-            RadioButton1->Checked() ? RadioButton1Click() : RadioButton1->SetChecked(true);
+    // The radio of the setting of before, as if the user chose it.
+    const auto choose = [this](ui::RadioButton* r, void (TSpektrum_F::*click)()) {
+        if (r->Checked())
+            (this->*click)();
         else
-            RadioButton2->Checked() ? RadioButton2Click() : RadioButton2->SetChecked(true);
-    }
-    if (g.SpectrumInCycles != g.SavedSpectrumInCycles) {
-        if (g.SavedSpectrumInCycles)
-            RadioButton6->Checked() ? RadioButton6Click() : RadioButton6->SetChecked(true);
-        else
-            RadioButton7->Checked() ? RadioButton7Click() : RadioButton7->SetChecked(true);
-    }
+            r->SetChecked(true);
+    };
+    if (g.LoadAsForce != o.LoadAsForce)
+        o.LoadAsForce ? choose(RadioButton1, &TSpektrum_F::RadioButton1Click)
+                      : choose(RadioButton2, &TSpektrum_F::RadioButton2Click);
+    if (g.SpectrumInCycles != o.SpectrumInCycles)
+        o.SpectrumInCycles ? choose(RadioButton6, &TSpektrum_F::RadioButton6Click)
+                           : choose(RadioButton7, &TSpektrum_F::RadioButton7Click);
+    if (g.SpectrumXMode != o.SpectrumXMode)
+        o.SpectrumXMode ? choose(RadioButton8, &TSpektrum_F::RadioButton8Click)
+                        : choose(RadioButton9, &TSpektrum_F::RadioButton9Click);
     g.Ftjm = g.SavedFtjm;
     g.Tjm = g.SavedTjm;
     g.SpectrumInCycles = g.SavedSpectrumInCycles;
     g.LoadAsForce = g.SavedLoadAsForce;
+    GiveBackUntypedValues();
     // A ratio mode taken back leaves no reference that a later opening would take the levels as
-    // ratios of.  The ratio mode of before refers to its level as the loads now hold it (a level or
-    // a reference typed), which is its reference of before where they are as they were.
-    const LoadAxis& axis = axisAtOpening_;
-    SetLoadMode(axis.mode);
-    g.Ftmax = axis.Ftmax, g.Tmax = axis.Tmax, g.Ftmin = axis.Ftmin, g.Tmin = axis.Tmin;
-    g.SpectrumRefLoad = axis.refLoad, g.SpectrumRefLoadMin = axis.refLoadMin;
-    if (axis.mode != LoadMode::Absolute) {
-        const bool minimal = axis.mode == LoadMode::LevelToMin;
+    // ratios of.  The ratio mode of before refers to its level as a load or reference typed made
+    // it; otherwise the loads are those of before, and so is the reference.
+    const LoadMode mode = LoadModeOf(o);
+    SetLoadMode(mode);
+    g.Ftmax = o.Ftmax, g.Tmax = o.Tmax, g.Ftmin = o.Ftmin, g.Tmin = o.Tmin;
+    g.SpectrumRefLoad = o.SpectrumRefLoad, g.SpectrumRefLoadMin = o.SpectrumRefLoadMin;
+    if (mode != LoadMode::Absolute && LoadsTyped()) {
+        const bool minimal = mode == LoadMode::LevelToMin;
         if (const double level = g.SpectrumY[minimal ? Levels() : 1]; level > 0) TakeReference(minimal, level);
     }
-    // The equivalents stand where the case given back is the one they were computed for; the loads
-    // given for the direct mode stay aside as they were.
+    // The case given back with the inputs it opened with has the results it opened with, whatever
+    // the conversions between made of them; other results stand where they were computed for the
+    // case given back.  The loads given for the direct mode stay aside as they were.
+    if (const std::string key = CaseInputsKey(g); !key.empty() && key == CaseInputsKey(o)) TakeResultsOf(g, o);
     BringDerivedIntoLine();
     if (Zatizeni_F) Zatizeni_F->Repaint();
+}
+
+// Levels held in the unit of the opening get their loads back where none was typed; where the
+// opening held them in the other unit, only a table with none typed goes back to it.  The totals
+// and the mean speed follow the x values and level speeds, unless these are the opening's: then
+// they are the opening's, as a data file may hold them.
+void TSpektrum_F::GiveBackUntypedValues() {
+    GlobalData& g = G;
+    const GlobalData& o = opening_;
+    const int p = Levels();
+    if ((g.SpectrumForces == o.SpectrumForces && g.SpectrumTorques == o.SpectrumTorques) || !LoadsTyped()) {
+        g.SpectrumForces = o.SpectrumForces, g.SpectrumTorques = o.SpectrumTorques;
+        for (int j = 1; j <= p; ++j)
+            if (!yTyped_[j]) g.SpectrumY[j] = o.SpectrumY[j], g.FtLevel[j] = o.FtLevel[j];
+    }
+    for (int j = 1; j <= p; ++j)
+        if (!xTyped_[j]) g.SpectrumX[j] = o.SpectrumX[j];
+    bool asOpened = p == o.LevelCount;
+    for (int j = 1; j <= p && asOpened; ++j)
+        asOpened = g.SpectrumX[j] == o.SpectrumX[j] && g.n1Level[j] == o.n1Level[j];
+    if (!asOpened) return RefreshSpectrumTotals();
+    g.NL1 = o.NL1, g.NL2 = o.NL2, g.NL1h = o.NL1h, g.NL2h = o.NL2h, g.n1 = o.n1;
 }
 
 void TSpektrum_F::Button1Click() {
@@ -1050,6 +1112,11 @@ void TSpektrum_F::AfterCheck(int n, FieldEvent) {
     if (G.LoadInputMethod == kMultilevelLoading) ComputeLevelForces();
     const bool load = n > kLoad && n <= kLoad + kMaxLevels;
     const bool speed = n > kSpeed && n <= kSpeed + kMaxLevels;
+    // What Esc gives back but for what is typed: a reference typed makes every load of the ratios
+    // another.
+    if (n > kCycles && n <= kCycles + kMaxLevels) xTyped_[n - kCycles] = true;
+    if (load) yTyped_[n - kLoad] = true;
+    if (n == 43) yTyped_.fill(true);
     // Computed factors no longer match the levels: they stay out of view until computed again.
     if (load || n == 43 || speed) {
         const bool moved = LevelFactorInputs() != factorsFor_;

@@ -171,7 +171,8 @@ protected:
 
 private:
     enum class LoadMode { Absolute, MaxToLevel, LevelToMax, LevelToMin };
-    static LoadMode CurrentLoadMode();
+    static LoadMode LoadModeOf(const GlobalData& g);
+    static LoadMode CurrentLoadMode() { return LoadModeOf(G); }
     void CheckInputLevelFactor(const FactorColumn& column);
     bool CheckSpectrumOrder();
     // SpectrumY from loads to ratios of `mode` with the reference `ref`, and back.
@@ -204,13 +205,20 @@ private:
     std::array<ui::Label*, 80> labels_{};  // Label<n>
     std::unique_ptr<ui::Bitmap> chart_;
     bool holdsRatios_ = false;
-    // The load axis as the window opened, which Esc gives back: the load mode and the reference
-    // loads of the ratio modes.
-    struct LoadAxis {
-        LoadMode mode;
-        double Ftmax, Tmax, Ftmin, Tmin, refLoad, refLoadMin;
-    };
-    LoadAxis axisAtOpening_{};
+    // The case as the window opened, which Esc gives back but for what was typed since: the axes
+    // and units, and the level values and results the switches converted.
+    GlobalData opening_{};
+    // Levels whose x value (in the current axis), or load, follows from a value typed since the
+    // opening (or the table emptied); the others are the opening's values, converted.
+    std::array<bool, kMaxLevels + 1> xTyped_{}, yTyped_{};
+    void TypedAll();
+    bool LoadsTyped() const;
+    // The x values through their shares per level (from cumulated values, to cumulated values):
+    // which of them then follow from one typed.
+    void CarryTypedTimes(bool fromCumulated, bool toCumulated);
+    // Esc: the opening's level values where nothing typed changed them, and its totals of the time
+    // axis where the x values and level speeds are the opening's.
+    void GiveBackUntypedValues();
     // The loads and their reference as the ratios were taken from them: a ratio given back
     // unchanged gives back its load to the bit, not the product of the division.
     TLevelArray loadsOfRatios_{}, ratiosOfLoads_{};

@@ -1343,11 +1343,12 @@ private:
 // without a pattern taken under a spectrum; level loads held as ratios and given back unchanged; a
 // ratio mode taken back with Esc, then one level made a spectrum by the service life, and the same
 // through the direct equivalent loads, Save data and Load data; a ratio mode given back by Esc
-// after levels typed in another; equivalent loads given kept through a look at the spectrum; level
-// factors typed, then rated (they stay as typed to the bit); a mean speed the case holds kept by
-// the spectrum window's Ok on loading; the amounts of method C derived where the case is rated,
-// not where its window is opened; a KHbeta given in the other factors window, then the level
-// factors typed and the KHbeta window looked at.
+// after levels typed in another; the time axis, a ratio mode, the x axis and the unit given back by
+// Esc; equivalent loads given kept through a look at the spectrum; level factors typed, then rated
+// (they stay as typed to the bit); a mean speed the case holds kept by the spectrum window's Ok on
+// loading; the amounts of method C derived where the case is rated, not where its window is opened;
+// a KHbeta given in the other factors window, then the level factors typed and the KHbeta window
+// looked at.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
@@ -1372,6 +1373,7 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                    "start:spectrum miner load[ spec[ ratio:3 ]esc ] load[ mode:1 ] life[ spec[ ]esc ]",
                    "start:spectrum load[ spec[ ratio:3 ]esc mode:3 ] calc save load[ mode:2 spec[ ]esc ]",
                    "start:spectrum load[ box:2 spec[ ratio:2 ]ok ] load[ spec[ levels:2 ]esc ] load[ spec[ ]ok ]",
+                   "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]",
                    "start:spectrum load[ box:2 ] load[ mode:3 box:2 ] load[ mode:2 ] load[ mode:3 ]",
                    "start:uncalculated life[ spec[ lfac:a1:793 ]esc hyp ] calc",
                    "start:uncalculated calc save",

@@ -2,8 +2,11 @@
 // conversions, Ok, Esc and Reset, the per-level factors and the sample chart.
 #include <cmath>
 #include <set>
+#include <sstream>
 
 #include "LoadWindowsFixture.h"
+#include "karvelo/calc/Odvozene.h"
+#include "karvelo/calc/Soubory.h"
 
 namespace karvelo {
 namespace {
@@ -409,6 +412,85 @@ TEST_F(SpectrumWindow, EscBringsBackTheUnitsOfBeforeAlsoAfterLoadData) {
     EXPECT_EQ(G.Tjm, 120);
     EXPECT_EQ(G.TFe1, 0);
     EXPECT_EQ(load.Field(22)->Text(), "");
+}
+
+// Every switch of the window, alone and after others, taken back with Esc from either opener: the
+// data file Save data writes is the one of before, to the byte, and no result is withdrawn (the
+// service lives stand, the equivalents stand and the loading window's Ok takes them).
+TEST_F(SpectrumWindow, EscGivesBackEverySwitchAndWithdrawsNothing) {
+    const auto switches = [this](const std::string& walk) {
+        ui::test::QueueModal(&spectrum, [this, walk](ui::Form&) {
+            TSpektrum_F& s = spectrum;
+            std::istringstream steps(walk);
+            for (std::string step; steps >> step;) {
+                if (step == "axis") Click(G.SpectrumXMode ? s.RadioButton9 : s.RadioButton8);
+                if (step == "time") Click(G.SpectrumInCycles ? s.RadioButton7 : s.RadioButton6);
+                if (step == "unit") Click(G.LoadAsForce ? s.RadioButton2 : s.RadioButton1);
+                ui::RadioButton* ratios[] = {s.RadioButton3, s.RadioButton4, s.RadioButton5, s.RadioButton10};
+                if (step.rfind("ratio:", 0) == 0) Click(ratios[step[6] - '0']);
+            }
+            ui::test::Esc();
+        });
+    };
+    const auto saved = [] {
+        BringDerivedIntoLine();
+        return ComposeDataFile();
+    };
+    for (const char* walk : {"axis", "time", "unit", "ratio:1", "ratio:2", "ratio:3", "time ratio:3", "axis ratio:2",
+                             "unit ratio:1 unit", "time axis time", "unit axis time ratio:3 ratio:0 ratio:2"}) {
+        SCOPED_TRACE(walk);
+        SetUp();
+        // Loads and x values that a conversion there and back does not give back to the bit.
+        for (int j = 1; j <= 5; ++j) G.SpectrumY[j] = 5e4 / (j + 2), G.n1Level[j] = 1000 - 77 * j;
+        InLife([&] {
+            ui::test::QueueModal(&spectrum, [&](ui::Form&) { Click(spectrum.Button2); });
+            Click(life.Button1);
+            Click(life.Button2);
+        });
+        ASSERT_TRUE(G.LifeValid);
+        G.n1 = std::round(G.n1 * 10) / 10;  // the mean speed as a data file may hold it, rounded
+        const std::vector<std::string> before = saved();
+        InLife([&] {
+            switches(walk);
+            Click(life.Button1);
+            EXPECT_TRUE(ServiceLivesStand(G));
+            Click(life.Button2);
+        });
+        EXPECT_TRUE(saved() == before);
+        InLoad([&] {
+            switches(walk);
+            Click(load.Button12);
+            EXPECT_TRUE(SpectrumResultsStand(G));
+            Click(load.Button14);
+            EXPECT_EQ(load.ModalResult, ui::mrOk);
+        });
+        EXPECT_TRUE(saved() == before);  // with its lives
+    }
+}
+
+// What is typed between the switches stays, converted back as the switches taken back convert it
+// (a share per level typed moves the cumulated values after it), and a refused number does not;
+// what they do not change comes back to the bit.
+TEST_F(SpectrumWindow, EscKeepsWhatWasTypedBetweenTheSwitches) {
+    G.d1 = 80;
+    G.LevelCount = 3;
+    G.SpectrumY[1] = 5e4 / 3, G.SpectrumY[2] = 5e4 / 4, G.SpectrumY[3] = 5e4 / 7;
+    G.SpectrumX[1] = 60000, G.SpectrumX[2] = 120000, G.SpectrumX[3] = 333333;
+    InSpectrum([&] {
+        Click(spectrum.RadioButton9);  // per level
+        Click(spectrum.RadioButton1);  // forces
+        Put(Level(TSpektrum_F::kCycles, 1), "30000");
+        Put(Level(TSpektrum_F::kLoad, 2), "3000");
+        Put(Level(TSpektrum_F::kLoad, 3), "-5");
+        ui::test::Esc();
+    });
+    EXPECT_TRUE(G.SpectrumXMode);
+    EXPECT_FALSE(G.LoadAsForce);
+    EXPECT_EQ(G.SpectrumY[1], 5e4 / 3);
+    EXPECT_EQ(G.SpectrumY[2], 120);
+    EXPECT_NEAR(G.SpectrumY[3], 5e4 / 7, 1e-9);
+    const double times[] = {30000, 90000, 303333};
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(G.SpectrumX[j], times[j - 1]) << j;
 }
 
 TEST_F(SpectrumWindow, PressedResetHelpOrEscSilenceTheValidators) {
