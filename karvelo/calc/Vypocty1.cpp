@@ -470,15 +470,15 @@ void StopCalculation(const std::string& text) {
     G.ResumeCalculation = false;
 }
 
-bool StopUnlessFinite(double value, const std::string& what) {
+bool StopUnlessFinite(double value, std::string_view what) {
     if (std::isfinite(value)) return true;
-    StopCalculation(what + " can not be calculated from these input data.");
+    StopCalculation(std::string(what) + " can not be calculated from these input data.");
     return false;
 }
 
-bool StopUnlessPositive(double value, const std::string& what) {
+bool StopUnlessPositive(double value, std::string_view what) {
     if (value > 0) return true;
-    StopCalculation(what + " can not be calculated from these input data.");
+    StopCalculation(std::string(what) + " can not be calculated from these input data.");
     return false;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace karvelo {
 
@@ -74,10 +75,10 @@ double ComputeRunningInAllowance(const std::string& materialCode, double deviati
 // A key result that is not a finite number (input the windows should have refused) stops the
 // calculation: "<what> can not be calculated from these input data." is shown (once, while the
 // calculation is still running) and ResumeCalculation cleared.  True when the value is finite.
-bool StopUnlessFinite(double value, const std::string& what);
+bool StopUnlessFinite(double value, std::string_view what);
 // The same for a value that must be greater than 0, such as a factor given directly: a factor of
 // 0 or below stops with "<what> can not be calculated from these input data.".
-bool StopUnlessPositive(double value, const std::string& what);
+bool StopUnlessPositive(double value, std::string_view what);
 // Pitch line velocity pi d1 n / 60000 [m/s] at the pinion speed n [1/min].
 double PitchLineVelocity(double n);
 
