@@ -1,8 +1,10 @@
 #include "runtime/NumText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <vector>
@@ -11,11 +13,34 @@
 namespace rt {
 namespace {
 
+// The significant digits of a decimal, held in place: a double's shortest decimal has at most 17.
+class Digits {
+public:
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    char back() const { return text_[size_ - 1]; }
+    char operator[](std::size_t i) const { return text_[i]; }
+    char& operator[](std::size_t i) { return text_[i]; }
+    void push_back(char c) { text_[size_++] = c; }
+    void pop_back() { --size_; }
+    void clear() { size_ = 0; }
+    void resize(std::size_t n) { size_ = n; }  // only ever shortens
+    void push_front(char c) {
+        std::memmove(text_.data() + 1, text_.data(), size_);
+        text_[0] = c;
+        ++size_;
+    }
+
+private:
+    std::array<char, 24> text_{};
+    std::size_t size_ = 0;
+};
+
 // A decimal number: value = (neg ? -1 : 1) * 0.digits * 10^exp10.
 // digits has no leading or trailing zeros; an empty digits string is zero.
 struct Decimal {
     bool neg = false;
-    std::string digits;
+    Digits digits;
     int exp10 = 0;
     bool isZero() const { return digits.empty(); }
 };
@@ -28,13 +53,12 @@ Decimal toDecimal(double x) {
     if (a == 0) return d;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
-    std::string s(buf, res.ptr);
+    *res.ptr = '\0';
     // form: d[.ddd]e(+|-)XX
-    auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    int ex = std::atoi(s.c_str() + e + 1);
-    for (char c : mant)
-        if (c != '.') d.digits.push_back(c);
+    const char* c = buf;
+    for (; *c != 'e'; ++c)
+        if (*c != '.') d.digits.push_back(*c);
+    int ex = std::atoi(c + 1);
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     d.exp10 = ex + 1;
     return d;
@@ -58,7 +82,7 @@ void roundToSignificant(Decimal& d, int k) {
             --i;
         }
         if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
+            d.digits.push_front('1');
             d.exp10 += 1;
         } else {
             d.digits[i] += 1;
