@@ -28,10 +28,10 @@ void ComputeReducedMass();
 // Kind "fpb+ffalfa" or "fHbeta": where a dimension lies outside ISO 1328-1 and a deviation of that
 // kind would come from the tolerance formulas, sets its use-direct flag, tells the user and opens
 // the accuracy window on the field of that deviation.
-void CheckAccuracyRange(const std::string& Kind);
+void CheckAccuracyRange(std::string_view Kind);
 // Kind "Roztec" (pitch) or "Profil" (profile form); Level 1..20 gives the speed n1Level[Level] of a
 // spectrum (kMultilevelLoading).  Sets v, fpbmax or ffalfamax, yalfa1, yalfa2, yalfa.
-void ComputeTransverseRunningInAllowance(const std::string& Kind, int Level);
+void ComputeTransverseRunningInAllowance(std::string_view Kind, int Level);
 // Cv1 .. Cv7, Bp, Bf, Bk for the single load.
 void ComputeKvCoefficients();
 // mred, the stiffnesses, nE1, NS, Nupper and Kv by method B for the single load.
