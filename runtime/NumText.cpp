@@ -52,13 +52,15 @@ Decimal toDecimal(double x) {
     double a = std::fabs(x);
     if (a == 0) return d;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
-    *res.ptr = '\0';
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
     // form: d[.ddd]e(+|-)XX
     const char* c = buf;
     for (; *c != 'e'; ++c)
         if (*c != '.') d.digits.push_back(*c);
-    int ex = std::atoi(c + 1);
+    const bool negativeExponent = *++c == '-';
+    int ex = 0;
+    for (++c; c < res.ptr; ++c) ex = 10 * ex + (*c - '0');
+    if (negativeExponent) ex = -ex;
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     d.exp10 = ex + 1;
     return d;
@@ -319,13 +321,20 @@ std::string Str(double x, int w, int d) {
     if (d < 0) d = 0;
     Decimal dec = toDecimal(x);
     roundToDecimals(dec, d);
-    std::string s = integerPart(dec);
+    // sign, integer digits (at least "0"), point and decimals, left-padded to w: built in place
+    const bool minus = dec.neg && !dec.isZero();
+    const int integerDigits = dec.isZero() || dec.exp10 <= 0 ? 1 : dec.exp10;
+    const int length = (minus ? 1 : 0) + integerDigits + (d > 0 ? 1 + d : 0);
+    std::string s;
+    s.reserve(static_cast<size_t>(std::max(w, length)));
+    if (w > length) s.append(static_cast<size_t>(w - length), ' ');
+    if (minus) s.push_back('-');
+    for (int p = 1; p <= integerDigits; ++p) s.push_back(integerDigits == dec.exp10 ? digitAt(dec, p) : '0');
     if (d > 0) {
         s.push_back('.');
-        s += fractionPart(dec, d);
+        for (int i = 1; i <= d; ++i) s.push_back(digitAt(dec, dec.exp10 + i));
     }
-    if (dec.neg && !dec.isZero()) s.insert(0, 1, '-');
-    return padLeft(s, w);
+    return s;
 }
 
 std::string Str(long long i, int w) { return padLeft(std::to_string(i), w); }
