@@ -344,6 +344,7 @@ namespace {
 // '.', the other digits, 'E', the exponent's sign and four exponent digits.
 std::string realText(const Decimal& d, int significant) {
     std::string s;
+    s.reserve(static_cast<size_t>(significant) + 8);
     s.push_back(d.neg && !d.isZero() ? '-' : ' ');
     int exponent = d.isZero() ? 0 : d.exp10 - 1;
     s.push_back(d.isZero() ? '0' : digitAt(d, 1));
@@ -351,9 +352,11 @@ std::string realText(const Decimal& d, int significant) {
     for (int k = 2; k <= significant; ++k) s.push_back(d.isZero() ? '0' : digitAt(d, k));
     s.push_back('E');
     s.push_back(exponent < 0 ? '-' : '+');
-    std::string ed = std::to_string(std::abs(exponent));
-    if (ed.size() < 4) ed.insert(0, 4 - ed.size(), '0');
-    s += ed;
+    // at least four exponent digits (a double's exponent has at most three)
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
+    if (end - digits < 4) s.append(static_cast<size_t>(4 - (end - digits)), '0');
+    s.append(digits, end);
     return s;
 }
 }  // namespace
