@@ -93,6 +93,26 @@ void MarkKvSlots(const KvTerms& t) {
     }
 }
 
+// The texts of a velocity scope of Kv: for a spectrum's levels, for the one load (with its value
+// and the bound it passes), and the other method.
+struct KvVelocityTexts {
+    const char* levels;
+    const char* single;
+    const char* bound;
+    const char* otherMethod;
+};
+
+// A velocity scope of Kv in its slot: the spectrum's text, or the one load's with its value.
+void PutKvVelocityScope(int slot, const char* reference, const KvTerms* single, const char* P,
+                        const KvVelocityTexts& t) {
+    if (!single)
+        Put(slot, 5, reference, {t.levels, "\rEnter factor Kv directly ", P, t.otherMethod});
+    else
+        Put(slot, 5, reference,
+            {t.single, "\rValue (v * z1)/100*sqrt(u * u/(1+u * u)) = ", Num(single->V), t.bound,
+             "\rEnter factor Kv directly ", P, t.otherMethod});
+}
+
 void ComposeMessages(const KvTerms& single) {
     const GlobalData& g = G;
     const bool spectrum = g.LoadInputMethod == kMultilevelLoading;
@@ -161,16 +181,11 @@ void ComposeMessages(const KvTerms& single) {
         {"Helix angle at ref. cylinder Beta > 25° - value of the factor Ybeta must be proved.\rBeta = ", beta, "°"});
 
     // Dynamic factor, method B.
-    if (spectrum)
-        Put(20, 5, kRefKvB,
-            {"Pitch line velocity for calculation of Kv(i) on some levels is small - \r"
-             "calculation of Kv by ISO-B is invalid.\rEnter factor Kv directly ",
-             P, ", or use method ISO-C."});
-    else
-        Put(20, 5, kRefKvB,
-            {"Pitch line velocity for calculation of Kv is small - calculation of Kv by ISO-B is invalid.\r"
-             "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = ",
-             Num(single.V), " is smaller than 3.\rEnter factor Kv directly ", P, ", or use method ISO-C."});
+    PutKvVelocityScope(20, kRefKvB, spectrum ? nullptr : &single, P,
+                       {"Pitch line velocity for calculation of Kv(i) on some levels is small - \r"
+                        "calculation of Kv by ISO-B is invalid.",
+                        "Pitch line velocity for calculation of Kv is small - calculation of Kv by ISO-B is invalid.",
+                        " is smaller than 3.", ", or use method ISO-C."});
     Put(21, 3, nullptr,
         {"Pinion speed ", S, "is one half of the resonance speed -\rfactor Kv", I,
          " can be greater than calculated one. See ISO 6336/1 page 24."});
@@ -191,16 +206,11 @@ void ComposeMessages(const KvTerms& single) {
          spectrum ? " It is valid fore some levels." : ""});
 
     // Dynamic factor, method C.
-    if (spectrum)
-        Put(27, 5, kRefKvC,
-            {"Pitch line velocity for calculation of Kv(i) on some level is big -\r"
-             "calculation of Kv by ISO-C is invalid.\rEnter factor Kv directly ",
-             P, ", or use method ISO-B."});
-    else
-        Put(27, 5, kRefKvC,
-            {"Pitch line velocity for calculation of Kv is big - calculation of Kv by ISO-C is invalid.\r"
-             "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = ",
-             Num(single.V), " is greater than 10.\rEnter factor Kv directly ", P, ", or use method ISO-B."});
+    PutKvVelocityScope(27, kRefKvC, spectrum ? nullptr : &single, P,
+                       {"Pitch line velocity for calculation of Kv(i) on some level is big -\r"
+                        "calculation of Kv by ISO-C is invalid.",
+                        "Pitch line velocity for calculation of Kv is big - calculation of Kv by ISO-C is invalid.",
+                        " is greater than 10.", ", or use method ISO-B."});
     Put(28, 4, kRefKvC,
         {"Basic rack profile is not as specified in ISO 53 - calcul. of Kv by ISO-C is invalid.\r"
          "Enter factor Kv directly ",

@@ -384,13 +384,10 @@ TEST_F(DriverTest, SpectrumResultThatIsNotANumberStopsByItsName) {
         {[](double v) { G.CaseFactorsEkv[kCaseH2].KHalfa = v; }, "The equivalent transverse load factor KHalfa of H2ekv"},
     };
     for (const auto& [set, name] : results) {
-        Case(kExternalPair);
-        G.LoadInputMethod = kMultilevelLoading;
-        G.CalcMethodics = kMethodicsMiner;
-        G.SpectrumLevelsShown = true;
-        G.LevelCount = 4;
-        for (int i = 1; i <= 4; ++i) G.n1Level[i] = G.n1;
-        G.FtFe1 = G.FtHe1 = G.FtFe2 = G.FtHe2 = 20000;
+        Case(kExternalPair);  // a Miner spectrum of four given levels, their equivalent loads given
+        G.LoadInputMethod = kMultilevelLoading, G.CalcMethodics = kMethodicsMiner, G.SpectrumLevelsShown = true;
+        G.LevelCount = 4, G.FtFe1 = G.FtHe1 = G.FtFe2 = G.FtHe2 = 20000;
+        G.n1Level.Fill(G.n1);
         set(nan);
         RunCalculation();
         EXPECT_EQ(notices.Texts(), std::vector<std::string>{std::string(name) +
