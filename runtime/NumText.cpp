@@ -1,8 +1,10 @@
 #include "runtime/NumText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <vector>
@@ -11,11 +13,34 @@
 namespace rt {
 namespace {
 
+// The significant digits of a decimal, held in place: a double's shortest decimal has at most 17.
+class Digits {
+public:
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    char back() const { return text_[size_ - 1]; }
+    char operator[](std::size_t i) const { return text_[i]; }
+    char& operator[](std::size_t i) { return text_[i]; }
+    void push_back(char c) { text_[size_++] = c; }
+    void pop_back() { --size_; }
+    void clear() { size_ = 0; }
+    void resize(std::size_t n) { size_ = n; }  // only ever shortens
+    void push_front(char c) {
+        std::memmove(text_.data() + 1, text_.data(), size_);
+        text_[0] = c;
+        ++size_;
+    }
+
+private:
+    std::array<char, 24> text_{};
+    std::size_t size_ = 0;
+};
+
 // A decimal number: value = (neg ? -1 : 1) * 0.digits * 10^exp10.
 // digits has no leading or trailing zeros; an empty digits string is zero.
 struct Decimal {
     bool neg = false;
-    std::string digits;
+    Digits digits;
     int exp10 = 0;
     bool isZero() const { return digits.empty(); }
 };
@@ -27,14 +52,15 @@ Decimal toDecimal(double x) {
     double a = std::fabs(x);
     if (a == 0) return d;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
-    std::string s(buf, res.ptr);
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
     // form: d[.ddd]e(+|-)XX
-    auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    int ex = std::atoi(s.c_str() + e + 1);
-    for (char c : mant)
-        if (c != '.') d.digits.push_back(c);
+    const char* c = buf;
+    for (; *c != 'e'; ++c)
+        if (*c != '.') d.digits.push_back(*c);
+    const bool negativeExponent = *++c == '-';
+    int ex = 0;
+    for (++c; c < res.ptr; ++c) ex = 10 * ex + (*c - '0');
+    if (negativeExponent) ex = -ex;
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     d.exp10 = ex + 1;
     return d;
@@ -58,7 +84,7 @@ void roundToSignificant(Decimal& d, int k) {
             --i;
         }
         if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
+            d.digits.push_front('1');
             d.exp10 += 1;
         } else {
             d.digits[i] += 1;
@@ -295,13 +321,20 @@ std::string Str(double x, int w, int d) {
     if (d < 0) d = 0;
     Decimal dec = toDecimal(x);
     roundToDecimals(dec, d);
-    std::string s = integerPart(dec);
+    // sign, integer digits (at least "0"), point and decimals, left-padded to w: built in place
+    const bool minus = dec.neg && !dec.isZero();
+    const int integerDigits = dec.isZero() || dec.exp10 <= 0 ? 1 : dec.exp10;
+    const int length = (minus ? 1 : 0) + integerDigits + (d > 0 ? 1 + d : 0);
+    std::string s;
+    s.reserve(static_cast<size_t>(std::max(w, length)));
+    if (w > length) s.append(static_cast<size_t>(w - length), ' ');
+    if (minus) s.push_back('-');
+    for (int p = 1; p <= integerDigits; ++p) s.push_back(integerDigits == dec.exp10 ? digitAt(dec, p) : '0');
     if (d > 0) {
         s.push_back('.');
-        s += fractionPart(dec, d);
+        for (int i = 1; i <= d; ++i) s.push_back(digitAt(dec, dec.exp10 + i));
     }
-    if (dec.neg && !dec.isZero()) s.insert(0, 1, '-');
-    return padLeft(s, w);
+    return s;
 }
 
 std::string Str(long long i, int w) { return padLeft(std::to_string(i), w); }
@@ -311,6 +344,7 @@ namespace {
 // '.', the other digits, 'E', the exponent's sign and four exponent digits.
 std::string realText(const Decimal& d, int significant) {
     std::string s;
+    s.reserve(static_cast<size_t>(significant) + 8);
     s.push_back(d.neg && !d.isZero() ? '-' : ' ');
     int exponent = d.isZero() ? 0 : d.exp10 - 1;
     s.push_back(d.isZero() ? '0' : digitAt(d, 1));
@@ -318,9 +352,11 @@ std::string realText(const Decimal& d, int significant) {
     for (int k = 2; k <= significant; ++k) s.push_back(d.isZero() ? '0' : digitAt(d, k));
     s.push_back('E');
     s.push_back(exponent < 0 ? '-' : '+');
-    std::string ed = std::to_string(std::abs(exponent));
-    if (ed.size() < 4) ed.insert(0, 4 - ed.size(), '0');
-    s += ed;
+    // at least four exponent digits (a double's exponent has at most three)
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
+    if (end - digits < 4) s.append(static_cast<size_t>(4 - (end - digits)), '0');
+    s.append(digits, end);
     return s;
 }
 }  // namespace

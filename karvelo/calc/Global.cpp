@@ -1,7 +1,10 @@
 #include "karvelo/calc/Global.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -106,15 +109,47 @@ double ComputeHelixSlopeTolerance(std::int16_t Q, double d, double b) {
         GradeFactor(Q));
 }
 
+namespace {
+
+// The rounded tolerances of both gears with the grades and dimensions they follow from.  The
+// spectrum's level routines ask for them several times a level, with the same inputs: the last
+// ones are taken again while every input is the same to the bit.
+struct RoundedTolerances {
+    std::int16_t IT1 = 0, IT2 = 0;
+    std::array<std::uint64_t, 4> dimensions{};  // d1, d2, mn, b
+    double fp1 = 0, fp2 = 0, ffalfa1 = 0, ffalfa2 = 0, fHbeta1 = 0, fHbeta2 = 0;
+};
+
+const RoundedTolerances& TolerancesOf(const GlobalData& g) {
+    static std::optional<RoundedTolerances> last;
+    const std::array<std::uint64_t, 4> dimensions{std::bit_cast<std::uint64_t>(g.d1), std::bit_cast<std::uint64_t>(g.d2),
+                                                  std::bit_cast<std::uint64_t>(g.mn), std::bit_cast<std::uint64_t>(g.b)};
+    if (!last || last->IT1 != g.IT1 || last->IT2 != g.IT2 || last->dimensions != dimensions) {
+        // The helix slope tolerance takes the common face width b for both gears.
+        last = RoundedTolerances{g.IT1,
+                                 g.IT2,
+                                 dimensions,
+                                 RoundTolerance(ComputeSinglePitchTolerance(g.IT1, g.d1, g.mn)),
+                                 RoundTolerance(ComputeSinglePitchTolerance(g.IT2, g.d2, g.mn)),
+                                 RoundTolerance(ComputeProfileFormTolerance(g.IT1, g.mn)),
+                                 RoundTolerance(ComputeProfileFormTolerance(g.IT2, g.mn)),
+                                 RoundTolerance(ComputeHelixSlopeTolerance(g.IT1, g.d1, g.b)),
+                                 RoundTolerance(ComputeHelixSlopeTolerance(g.IT2, g.d2, g.b))};
+    }
+    return *last;
+}
+
+}  // namespace
+
 void ComputeAllowableDeviations() {
     GlobalData& g = G;
-    g.fp1 = g.fpr1Measured ? RoundTolerance(ComputeSinglePitchTolerance(g.IT1, g.d1, g.mn)) : g.fpr1act;
-    g.fp2 = g.fpr2Measured ? RoundTolerance(ComputeSinglePitchTolerance(g.IT2, g.d2, g.mn)) : g.fpr2act;
-    g.ffalfa1 = g.ffalfa1Measured ? RoundTolerance(ComputeProfileFormTolerance(g.IT1, g.mn)) : g.ffalfa1act;
-    g.ffalfa2 = g.ffalfa2Measured ? RoundTolerance(ComputeProfileFormTolerance(g.IT2, g.mn)) : g.ffalfa2act;
-    // The helix slope tolerance takes the common face width b for both gears.
-    g.fHbeta1 = g.fHbeta1Measured ? RoundTolerance(ComputeHelixSlopeTolerance(g.IT1, g.d1, g.b)) : g.fHbeta1act;
-    g.fHbeta2 = g.fHbeta2Measured ? RoundTolerance(ComputeHelixSlopeTolerance(g.IT2, g.d2, g.b)) : g.fHbeta2act;
+    const RoundedTolerances& t = TolerancesOf(g);
+    g.fp1 = g.fpr1Measured ? t.fp1 : g.fpr1act;
+    g.fp2 = g.fpr2Measured ? t.fp2 : g.fpr2act;
+    g.ffalfa1 = g.ffalfa1Measured ? t.ffalfa1 : g.ffalfa1act;
+    g.ffalfa2 = g.ffalfa2Measured ? t.ffalfa2 : g.ffalfa2act;
+    g.fHbeta1 = g.fHbeta1Measured ? t.fHbeta1 : g.fHbeta1act;
+    g.fHbeta2 = g.fHbeta2Measured ? t.fHbeta2 : g.fHbeta2act;
 }
 
 void SetUnstoredInputs(GlobalData& g) {

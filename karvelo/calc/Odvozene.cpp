@@ -134,7 +134,10 @@ GlobalData InputsOf(const GlobalData& g) {
 std::string CaseInputsKey(const GlobalData& g) {
     try {
         std::string key;
-        for (const std::string& line : ComposeDataFile(InputsOf(g))) key += line + '\n';
+        for (const std::string& line : ComposeDataFile(InputsOf(g))) {
+            key += line;
+            key += '\n';
+        }
         return key;
     } catch (const std::exception&) {
         return {};
@@ -182,8 +185,9 @@ void StampServiceLives(GlobalData& g) {
 bool SpectrumResultsStand(const GlobalData& g) { return StandFor(g, CaseInputsKey(g)); }
 
 bool ServiceLivesStand(const GlobalData& g) {
+    if (!g.LifeValid) return false;  // no lives: no key of the whole case to compose
     const std::string key = CaseInputsKey(g);
-    return g.LifeValid && !key.empty() && g.ServiceLivesKey == key;
+    return !key.empty() && g.ServiceLivesKey == key;
 }
 
 double RequiredSafetyAsShown(double x) {

@@ -1,8 +1,10 @@
 #include "karvelo/calc/Platnost.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Vypocty1.h"
@@ -35,18 +37,21 @@ double NormalWorkingPressureAngle() {
 
 bool SpectrumWithLevelFactors() { return G.LoadInputMethod == kMultilevelLoading && !G.SpectrumLevelsShown; }
 
-// Slot text followed by its reference line and the separator (without a reference, by the
-// separator only).
-void Put(int slot, int code, const std::string& text, const char* reference) {
+// Slot text from its pieces, followed by its reference line and the separator (without a
+// reference, by the separator only).  Written into the slot's own string, whose buffer stays from
+// one calculation to the next.
+void Put(int slot, int code, const char* reference, std::initializer_list<std::string_view> pieces) {
     GlobalData& g = G;
     g.ValidityCodes[slot] = static_cast<std::int16_t>(code);
-    g.ValidityMessages[slot] = reference ? text + "\r" + reference + "\r" + kSeparator : text + "\r" + kSeparator;
-}
-
-// Slot text that already holds its reference and separator.
-void PutWhole(int slot, int code, const std::string& text) {
-    G.ValidityCodes[slot] = static_cast<std::int16_t>(code);
-    G.ValidityMessages[slot] = text;
+    std::string& text = g.ValidityMessages[slot];
+    text.clear();
+    for (std::string_view piece : pieces) text += piece;
+    text += '\r';
+    if (reference) {
+        text += reference;
+        text += '\r';
+    }
+    text += kSeparator;
 }
 
 // Speed, load and velocity terms of the dynamic factor restrictions.
@@ -88,162 +93,151 @@ void MarkKvSlots(const KvTerms& t) {
     }
 }
 
+// The texts of a velocity scope of Kv: for a spectrum's levels, for the one load (with its value
+// and the bound it passes), and the other method.
+struct KvVelocityTexts {
+    const char* levels;
+    const char* single;
+    const char* bound;
+    const char* otherMethod;
+};
+
+// A velocity scope of Kv in its slot: the spectrum's text, or the one load's with its value.
+void PutKvVelocityScope(int slot, const char* reference, const KvTerms* single, const char* P,
+                        const KvVelocityTexts& t) {
+    if (!single)
+        Put(slot, 5, reference, {t.levels, "\rEnter factor Kv directly ", P, t.otherMethod});
+    else
+        Put(slot, 5, reference,
+            {t.single, "\rValue (v * z1)/100*sqrt(u * u/(1+u * u)) = ", Num(single->V), t.bound,
+             "\rEnter factor Kv directly ", P, t.otherMethod});
+}
+
 void ComposeMessages(const KvTerms& single) {
     const GlobalData& g = G;
     const bool spectrum = g.LoadInputMethod == kMultilevelLoading;
-    const std::string S = spectrum ? "(some one) " : "";
-    const std::string I = spectrum ? "(i)" : "";
-    const std::string P = spectrum ? "(in spectrum inputs)" : "(window Other factors)";
-    const double alfawn = NormalWorkingPressureAngle();
+    const char* S = spectrum ? "(some one) " : "";
+    const char* I = spectrum ? "(i)" : "";
+    const char* P = spectrum ? "(in spectrum inputs)" : "(window Other factors)";
+    const std::string epsalfa = Num(g.epsalfa);
+    const std::string beta = Angle(g.beta);
 
     if (g.beta == 0)
-        Put(1, 4,
-            "Coefficient Epsilonalfa >= 2.5 - formulae in ISO 6336 are not applicable.\rEpsilonalfa = " +
-                Num(g.epsalfa),
-            kRef1Page1);
+        Put(1, 4, kRef1Page1,
+            {"Coefficient Epsilonalfa >= 2.5 - formulae in ISO 6336 are not applicable.\rEpsilonalfa = ", epsalfa});
     else
-        Put(1, 4,
-            "Coefficient Epsilonalfan >= 2.5 - formulae in ISO 6336 are not applicable.\rEpsilonalfa = " +
-                Num(g.epsalfa) + "        Epsilonalfan = " + Num(g.epsalfan),
-            kRef1Page1);
-    Put(2, 4,
-        "Coefficient Epsilonalfa < 1 - formulae in ISO 6336 are not applicable.\rEpsilonalfa = " + Num(g.epsalfa) +
-            "              Epsilonbeta = " + Num(g.epsbeta),
-        "See  ISO 6336/1 page 1,   ISO 6336/2 page 3.");
-    Put(3, 4,
-        "Normal working pressure angle Alfawn > 25° - Alfawn = " + Angle(alfawn) + "°" + "\r" +
-            "Results will need to be confirmed by experience.",
-        kRef1Page1);
-    Put(4, 4,
-        "Helix angle at ref. cylinder Beta > 25° - Beta = " + Angle(g.beta) + "°" + "\r" +
-            "Results will need to be confirmed by experience.",
-        kRef1Page1);
-    Put(5, 4, "Pinion teeth are pointed - formulae in ISO 6336 are not applicable.\rsa1 = " + Num(g.sa1), kRef1Page1);
-    Put(6, 4, "Wheel teeth are pointed - formulae in ISO 6336 are not applicable.\rsa2 = " + Num(g.sa2), kRef1Page1);
-    Put(7, 4,
-        "Insufficient pinion rim thickness - formulae in ISO 6336 are not applicable.\rsR1 <= ht1/2 (" + Num(g.sR1) +
-            " < " + Num(g.ht1 / 2) + ")",
-        kRef3Page1);
+        Put(1, 4, kRef1Page1,
+            {"Coefficient Epsilonalfan >= 2.5 - formulae in ISO 6336 are not applicable.\rEpsilonalfa = ", epsalfa,
+             "        Epsilonalfan = ", Num(g.epsalfan)});
+    Put(2, 4, "See  ISO 6336/1 page 1,   ISO 6336/2 page 3.",
+        {"Coefficient Epsilonalfa < 1 - formulae in ISO 6336 are not applicable.\rEpsilonalfa = ", epsalfa,
+         "              Epsilonbeta = ", Num(g.epsbeta)});
+    Put(3, 4, kRef1Page1,
+        {"Normal working pressure angle Alfawn > 25° - Alfawn = ", Angle(NormalWorkingPressureAngle()),
+         "°\rResults will need to be confirmed by experience."});
+    Put(4, 4, kRef1Page1,
+        {"Helix angle at ref. cylinder Beta > 25° - Beta = ", beta,
+         "°\rResults will need to be confirmed by experience."});
+    Put(5, 4, kRef1Page1, {"Pinion teeth are pointed - formulae in ISO 6336 are not applicable.\rsa1 = ", Num(g.sa1)});
+    Put(6, 4, kRef1Page1, {"Wheel teeth are pointed - formulae in ISO 6336 are not applicable.\rsa2 = ", Num(g.sa2)});
+    Put(7, 4, kRef3Page1,
+        {"Insufficient pinion rim thickness - formulae in ISO 6336 are not applicable.\rsR1 <= ht1/2 (", Num(g.sR1),
+         " < ", Num(g.ht1 / 2), ")"});
     if (g.GearingType != kInternalPair)
-        Put(8, 4,
-            "Insufficient wheel rim thickness - formulae in ISO 6336 are not applicable.\rsR2 <= ht2/2 (" + Num(g.sR2) +
-                " < " + Num(g.ht2 / 2) + ")",
-            kRef3Page1);
+        Put(8, 4, kRef3Page1,
+            {"Insufficient wheel rim thickness - formulae in ISO 6336 are not applicable.\rsR2 <= ht2/2 (", Num(g.sR2),
+             " < ", Num(g.ht2 / 2), ")"});
     else
-        Put(8, 4,
-            "Insufficient wheel rim thickness - formulae in ISO 6336 are not applicable.\rsR2 <= 1.75 * mn (" +
-                Num(g.sR2) + " < " + Num(1.75 * g.mn) + ")",
-            "See  ISO 6336/1 page 3.");
-    PutWhole(9, 5,
-             "Pinion root rounding radius rofP1 must be grater than 0.\rInvalid calculation of the factor YF1.\r"
-             "Enter factor YF1 directly (window Other factors).\rSee  ISO 6336/3 page 8.\r" +
-                 kSeparator);
-    PutWhole(10, 5,
-             "Wheel root rounding radius rofP1 must be grater than 0.\rInvalid calculation of the factor YF2.\r"
-             "Enter factor YF2 directly (window Other factors).\rSee  ISO 6336/3 page 8.\r" +
-                 kSeparator);
+        Put(8, 4, "See  ISO 6336/1 page 3.",
+            {"Insufficient wheel rim thickness - formulae in ISO 6336 are not applicable.\rsR2 <= 1.75 * mn (",
+             Num(g.sR2), " < ", Num(1.75 * g.mn), ")"});
+    Put(9, 5, "See  ISO 6336/3 page 8.",
+        {"Pinion root rounding radius rofP1 must be grater than 0.\rInvalid calculation of the factor YF1.\r"
+         "Enter factor YF1 directly (window Other factors)."});
+    Put(10, 5, "See  ISO 6336/3 page 8.",
+        {"Wheel root rounding radius rofP1 must be grater than 0.\rInvalid calculation of the factor YF2.\r"
+         "Enter factor YF2 directly (window Other factors)."});
     for (int gear = 1; gear <= 2; ++gear) {
-        const std::string n = std::to_string(gear);
+        const char* n = gear == 1 ? "1" : "2";
         const double qs = gear == 1 ? g.qs1 : g.qs2;
-        Put(10 + gear, 5,
-            "Value of qs" + n + " must lay in the range  1 <= qs" + n + " < 8.\rqs" + n + " = " + Num(qs) +
-                " - invalid calculation of the factor YS" + n + "." + "\r" + "Enter factor YS" + n +
-                " directly (window Other factors).",
-            "See  ISO 6336/3 page 14.");
+        Put(10 + gear, 5, "See  ISO 6336/3 page 14.",
+            {"Value of qs", n, " must lay in the range  1 <= qs", n, " < 8.\rqs", n, " = ", Num(qs),
+             " - invalid calculation of the factor YS", n, ".\rEnter factor YS", n, " directly (window Other factors)."});
         const double tg = gear == 1 ? g.tg1 : g.tg2;
         const double rog = gear == 1 ? g.Rog1 : g.Rog2;
-        Put(12 + gear, 5,
-            "Quotient   tg" + n + " / rog" + n + "   must be smaller than 4.\rtg" + n + " / rog" + n + " = " +
-                Num(rog != 0 ? tg / rog : 0.0) + " - invalid calculation of the factor YSg" + n + "." + "\r" +
-                "Enter factor YSg" + n + " directly (window Other factors).",
-            "See  ISO 6336/3 page 15.");
+        Put(12 + gear, 5, "See  ISO 6336/3 page 15.",
+            {"Quotient   tg", n, " / rog", n, "   must be smaller than 4.\rtg", n, " / rog", n, " = ",
+             Num(rog != 0 ? tg / rog : 0.0), " - invalid calculation of the factor YSg", n, ".\rEnter factor YSg", n,
+             " directly (window Other factors)."});
     }
-    Put(15, 5,
-        "Helix angle at ref. cylinder Beta > 45° - invalid calculation of teeth stiffness.\rBeta = " + Angle(g.beta) +
-            "°" + "\r" + "Enter stiffness directly in the window Dimensions.",
-        "See  ISO 6336/1 page 71.");
-    PutWhole(16, 4,
-             "Shifting coeff. are out of the range - invalid calculation of teeth stiffness.\r"
-             "Apply x1 >= x2 and  -0.5 <= x1+x2 <= 2.0 simultaneously.\r"
-             "Enter stiffness directly in the window Dimensions.\rSee  ISO 6336/1 page 72.\r" +
-                 kSeparator);
-    Put(17, 4,
-        "Helix angle at ref. cylinder Beta > 25° - value of the factor Ybeta must be proved.\rBeta = " + Angle(g.beta) +
-            "°",
-        "See  ISO 6336/3 page 16.");
+    Put(15, 5, "See  ISO 6336/1 page 71.",
+        {"Helix angle at ref. cylinder Beta > 45° - invalid calculation of teeth stiffness.\rBeta = ", beta,
+         "°\rEnter stiffness directly in the window Dimensions."});
+    Put(16, 4, "See  ISO 6336/1 page 72.",
+        {"Shifting coeff. are out of the range - invalid calculation of teeth stiffness.\r"
+         "Apply x1 >= x2 and  -0.5 <= x1+x2 <= 2.0 simultaneously.\r"
+         "Enter stiffness directly in the window Dimensions."});
+    Put(17, 4, "See  ISO 6336/3 page 16.",
+        {"Helix angle at ref. cylinder Beta > 25° - value of the factor Ybeta must be proved.\rBeta = ", beta, "°"});
 
     // Dynamic factor, method B.
-    Put(20, 5,
-        (spectrum ? std::string("Pitch line velocity for calculation of Kv(i) on some levels is small - ") + "\r" +
-                        "calculation of Kv by ISO-B is invalid."
-                  : std::string("Pitch line velocity for calculation of Kv is small - calculation of Kv by ISO-B is "
-                                "invalid.") +
-                        "\r" + "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = " + Num(single.V) + " is smaller than 3.") +
-            "\r" + "Enter factor Kv directly " + P + ", or use method ISO-C.",
-        kRefKvB);
-    Put(21, 3,
-        "Pinion speed " + S + "is one half of the resonance speed -" + "\r" + "factor Kv" + I +
-            " can be greater than calculated one. See ISO 6336/1 page 24.",
-        nullptr);
-    Put(22, 3,
-        "Pinion speed " + S + "is one third of the resonance speed -" + "\r" + "factor Kv" + I +
-            " can be greater than calculated one. See ISO 6336/1 page 24.",
-        nullptr);
-    Put(23, 3,
-        "Pinion speed " + S + "matches the resonance speed -" + "\r" +
-            "operation in this speed should be avoided. See ISO 6336/1 page 24.",
-        nullptr);
-    Put(24, 3,
-        "Pinion speed " + S + "is in the main resonance range -" + "\r" +
-            "operation in this range should be avoided. See ISO 6336/1 page 27.",
-        nullptr);
-    Put(25, 3,
-        "Pinion sped " + S + "is an integer multiple of the resonance speed -" + "\r" +
-            "Kv may be bigger one. See ISO 6336/1 page 24 and 25",
-        nullptr);
-    Put(26, 4,
-        std::string("Additional vibrations or eventually separation of working tooth flanks\r"
-                    "can occur for this small load.") +
-            (spectrum ? " It is valid fore some levels." : ""),
-        "See ISO 6336/1 page 24.");
+    PutKvVelocityScope(20, kRefKvB, spectrum ? nullptr : &single, P,
+                       {"Pitch line velocity for calculation of Kv(i) on some levels is small - \r"
+                        "calculation of Kv by ISO-B is invalid.",
+                        "Pitch line velocity for calculation of Kv is small - calculation of Kv by ISO-B is invalid.",
+                        " is smaller than 3.", ", or use method ISO-C."});
+    Put(21, 3, nullptr,
+        {"Pinion speed ", S, "is one half of the resonance speed -\rfactor Kv", I,
+         " can be greater than calculated one. See ISO 6336/1 page 24."});
+    Put(22, 3, nullptr,
+        {"Pinion speed ", S, "is one third of the resonance speed -\rfactor Kv", I,
+         " can be greater than calculated one. See ISO 6336/1 page 24."});
+    Put(23, 3, nullptr,
+        {"Pinion speed ", S,
+         "matches the resonance speed -\roperation in this speed should be avoided. See ISO 6336/1 page 24."});
+    Put(24, 3, nullptr,
+        {"Pinion speed ", S,
+         "is in the main resonance range -\roperation in this range should be avoided. See ISO 6336/1 page 27."});
+    Put(25, 3, nullptr,
+        {"Pinion sped ", S,
+         "is an integer multiple of the resonance speed -\rKv may be bigger one. See ISO 6336/1 page 24 and 25"});
+    Put(26, 4, "See ISO 6336/1 page 24.",
+        {"Additional vibrations or eventually separation of working tooth flanks\rcan occur for this small load.",
+         spectrum ? " It is valid fore some levels." : ""});
 
     // Dynamic factor, method C.
-    Put(27, 5,
-        (spectrum ? std::string("Pitch line velocity for calculation of Kv(i) on some level is big -") + "\r" +
-                        "calculation of Kv by ISO-C is invalid."
-                  : std::string("Pitch line velocity for calculation of Kv is big - calculation of Kv by ISO-C is "
-                                "invalid.") +
-                        "\r" + "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = " + Num(single.V) + " is greater than 10.") +
-            "\r" + "Enter factor Kv directly " + P + ", or use method ISO-B.",
-        kRefKvC);
-    Put(28, 4,
-        "Basic rack profile is not as specified in ISO 53 - calcul. of Kv by ISO-C is invalid.\r"
-        "Enter factor Kv directly " +
-            P + ", or use method ISO-B",
-        kRefKvC);
-    Put(29, 4,
-        "Helix angle at ref. cylinder Beta > 30° - calculation of Kv by ISO-C is invalid.\r"
-        "Enter factor Kv directly " +
-            P + ", or use method ISO-B",
-        kRefKvC);
-    Put(30, 4,
-        "Pinion teeth number is greater than 49 - calculation of Kv by ISO-C is invalid.\r"
-        "Enter factor Kv directly " +
-            P + ", or use method ISO-B",
-        kRefKvC);
+    PutKvVelocityScope(27, kRefKvC, spectrum ? nullptr : &single, P,
+                       {"Pitch line velocity for calculation of Kv(i) on some level is big -\r"
+                        "calculation of Kv by ISO-C is invalid.",
+                        "Pitch line velocity for calculation of Kv is big - calculation of Kv by ISO-C is invalid.",
+                        " is greater than 10.", ", or use method ISO-B."});
+    Put(28, 4, kRefKvC,
+        {"Basic rack profile is not as specified in ISO 53 - calcul. of Kv by ISO-C is invalid.\r"
+         "Enter factor Kv directly ",
+         P, ", or use method ISO-B"});
+    Put(29, 4, kRefKvC,
+        {"Helix angle at ref. cylinder Beta > 30° - calculation of Kv by ISO-C is invalid.\r"
+         "Enter factor Kv directly ",
+         P, ", or use method ISO-B"});
+    Put(30, 4, kRefKvC,
+        {"Pinion teeth number is greater than 49 - calculation of Kv by ISO-C is invalid.\r"
+         "Enter factor Kv directly ",
+         P, ", or use method ISO-B"});
 
     // Transverse load factors.
+    constexpr const char* kMoreAccurate =
+        "\rIt is good to choose more accurate gears (smaller deviations of fpb),\ror enter factor ";
     for (int slot = 35; slot <= 36; ++slot) {
-        const std::string K = slot == 35 ? "KHalfa" : "KFalfa";
+        const char* K = slot == 35 ? "KHalfa" : "KFalfa";
         const double value = slot == 35 ? g.KHalfa : g.KFalfa;
-        Put(slot, 6,
-            (spectrum
-                 ? "Factor " + K + "(i) on all levels " + "should not be greater than Epsilonalfa = " + Num(g.epsalfa)
-                 : "Factor " + K + " should not be greater than Epsilonalfa" + "\r" + K + " = " + Num(value) +
-                       " > Epsilonalfa = " + Num(g.epsalfa)) +
-                "\r" + "It is good to choose more accurate gears (smaller deviations of fpb)," + "\r" +
-                "or enter factor " + K + " directly " + P + ".",
-            "See ISO 6336/1 page 66.");
+        if (spectrum)
+            Put(slot, 6, "See ISO 6336/1 page 66.",
+                {"Factor ", K, "(i) on all levels should not be greater than Epsilonalfa = ", epsalfa, kMoreAccurate,
+                 K, " directly ", P, "."});
+        else
+            Put(slot, 6, "See ISO 6336/1 page 66.",
+                {"Factor ", K, " should not be greater than Epsilonalfa\r", K, " = ", Num(value),
+                 " > Epsilonalfa = ", epsalfa, kMoreAccurate, K, " directly ", P, "."});
     }
 }
 

@@ -1,11 +1,13 @@
 #include "karvelo/calc/Vypocet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "karvelo/calc/Epsilon.h"
@@ -172,27 +174,47 @@ void NoFailureWithoutEquivalentLoad(double equivalentForce, double& safety) {
     if (SpectrumByDamage(g) && equivalentForce == 0) safety = kNoFailureSafetyFactor;
 }
 
-// The shown results as they are collected: a variable of G, or a value formed from others.
-class ResultList {
-public:
-    std::vector<NamedResult> results;
+// The name of a shown result in the pieces it is told in ("The tooth form factor", " ", "YF", "1"),
+// with the level of a spectrum it belongs to: joined only where a name is wanted, since the
+// finiteness check of every calculation reads the values alone.
+struct ResultName {
+    std::array<std::string_view, 5> pieces{};
+    int level = 0;  // " of level <level>" follows; 0: none
 
-    void Add(std::string what, const double& field) { results.push_back({std::move(what), field, &field}); }
-    void Add(std::string what, double&& value) = delete;  // a formed value is Computed
-    void Computed(std::string what, double value) { results.push_back({std::move(what), value, nullptr}); }
-    // Pinion and wheel twins: "<kind> <symbol>1<suffix>" and "<kind> <symbol>2<suffix>".
-    void Pair(const std::string& kind, const std::string& symbol, const double& v1, const double& v2,
-              const std::string& suffix = "") {
-        Add(kind + " " + symbol + "1" + suffix, v1);
-        Add(kind + " " + symbol + "2" + suffix, v2);
+    ResultName(const char* whole) : pieces{whole} {}  // NOLINT: a plain name is a name
+    ResultName(std::array<std::string_view, 5> parts, int ofLevel = 0) : pieces(parts), level(ofLevel) {}
+    std::string Text() const {
+        std::string text;
+        for (std::string_view piece : pieces) text += piece;
+        if (level > 0) text += " of level " + std::to_string(level);
+        return text;
     }
 };
 
-}  // namespace
+// The shown results in their order, each as a variable of G (Add) or a value formed from others
+// (Computed), told to `sink`.
+template <class Sink>
+class ResultList {
+public:
+    explicit ResultList(Sink& sink) : sink_(sink) {}
+    void Add(const ResultName& what, const double& field) { sink_(what, field, &field); }
+    void Add(const ResultName& what, double&& value) = delete;  // a formed value is Computed
+    void Computed(const ResultName& what, double value) { sink_(what, value, nullptr); }
+    // Pinion and wheel twins: "<kind> <symbol>1<suffix>" and "<kind> <symbol>2<suffix>".
+    void Pair(std::string_view kind, std::string_view symbol, const double& v1, const double& v2,
+              std::string_view suffix = {}) {
+        Add(ResultName({kind, " ", symbol, "1", suffix}), v1);
+        Add(ResultName({kind, " ", symbol, "2", suffix}), v2);
+    }
 
-std::vector<NamedResult> ShownResults() {
+private:
+    Sink& sink_;
+};
+
+template <class Sink>
+void VisitShownResults(Sink& sink) {
     const GlobalData& g = G;
-    ResultList list;
+    ResultList<Sink> list(sink);
     const int last = g.LevelCount;
     const bool levels = LevelCountInRange();
     const bool spectrumByDamage = SpectrumByDamage(g);
@@ -295,15 +317,15 @@ std::vector<NamedResult> ShownResults() {
         const double reference =
             g.LoadAsForce ? (g.SpectrumRatioToMin ? g.Ftmin : g.Ftmax) : (g.SpectrumRatioToMin ? g.Tmin : g.Tmax);
         for (int i = 1; i <= last; ++i) {
-            const std::string level = " of level " + std::to_string(i);
+            const auto level = [i](std::string_view what) { return ResultName({what}, i); };
             if (!g.SpectrumAbsolute)
-                list.Computed("The load ratio" + level,
+                list.Computed(level("The load ratio"),
                               g.SpectrumRatioMaxTo ? reference / g.SpectrumY[i] : g.SpectrumY[i] / reference);
-            list.Add("The face load factor KHbeta" + level, g.KHbetaLevel[i]);
-            list.Add("The transverse load factor KHalfa" + level, g.KHalfaLevel[i]);
-            list.Add("The transverse load factor KFalfa" + level, g.KFalfaLevel[i]);
-            list.Add("The dynamic factor Kv" + level, g.KvLevel[i]);
-            list.Add("The face load factor KFbeta" + level, g.KFbetaLevel[i]);
+            list.Add(level("The face load factor KHbeta"), g.KHbetaLevel[i]);
+            list.Add(level("The transverse load factor KHalfa"), g.KHalfaLevel[i]);
+            list.Add(level("The transverse load factor KFalfa"), g.KFalfaLevel[i]);
+            list.Add(level("The dynamic factor Kv"), g.KvLevel[i]);
+            list.Add(level("The face load factor KFbeta"), g.KFbetaLevel[i]);
         }
         if (!spectrumByDamage) {
             list.Add("The equivalent face load factor KHbeta", g.KHbetaEkv);
@@ -315,15 +337,15 @@ std::vector<NamedResult> ShownResults() {
         // Each equivalent load with the factors of its own case.
         for (int c = 0; spectrumByDamage && c < kRatedCases; ++c) {
             const TLoadFactors& f = g.CaseFactorsEkv[c];
-            const std::string of = std::string(" of ") + kRatedCaseNames[c];
+            const auto of = [c](std::string_view what) { return ResultName({what, " of ", kRatedCaseNames[c]}); };
             if (c == kCaseH1 || c == kCaseH2) {
-                list.Add("The equivalent face load factor KHbeta" + of, f.KHbeta);
-                list.Add("The equivalent transverse load factor KHalfa" + of, f.KHalfa);
+                list.Add(of("The equivalent face load factor KHbeta"), f.KHbeta);
+                list.Add(of("The equivalent transverse load factor KHalfa"), f.KHalfa);
             } else {
-                list.Add("The equivalent transverse load factor KFalfa" + of, f.KFalfa);
-                list.Add("The equivalent face load factor KFbeta" + of, f.KFbeta);
+                list.Add(of("The equivalent transverse load factor KFalfa"), f.KFalfa);
+                list.Add(of("The equivalent face load factor KFbeta"), f.KFbeta);
             }
-            list.Add("The equivalent dynamic factor Kv" + of, f.Kv);
+            list.Add(of("The equivalent dynamic factor Kv"), f.Kv);
         }
     }
     // The data file stores the equivalent loads and stresses.
@@ -338,13 +360,26 @@ std::vector<NamedResult> ShownResults() {
         list.Pair("The equivalent stress", "SigmaF", g.SigmaF1ekv, g.SigmaF2ekv, "ekv");
         list.Pair("The equivalent stress", "SigmaH", g.SigmaH1ekv, g.SigmaH2ekv, "ekv");
     }
-    return list.results;
+}
+
+}  // namespace
+
+std::vector<NamedResult> ShownResults() {
+    std::vector<NamedResult> results;
+    auto collect = [&results](const ResultName& what, double value, const double* field) {
+        results.push_back({what.Text(), value, field});
+    };
+    VisitShownResults(collect);
+    return results;
 }
 
 bool ShownResultsFinite() {
-    for (const NamedResult& result : ShownResults())
-        if (!StopUnlessFinite(result.value, result.what)) return false;
-    return true;
+    bool finite = true;
+    auto check = [&finite](const ResultName& what, double value, const double*) {
+        if (finite && !std::isfinite(value)) finite = StopUnlessFinite(value, what.Text());
+    };
+    VisitShownResults(check);
+    return finite;
 }
 
 double SafetyFactor(double permissible, double stress) { return stress > 0 ? permissible / stress : 0.0; }

@@ -190,18 +190,18 @@ void ComputeReducedMass() {
 
 // ---- Accuracy range
 
-void CheckAccuracyRange(const std::string& Kind) {
+void CheckAccuracyRange(std::string_view Kind) {
     GlobalData& g = G;
     const bool widthOut = g.b < 4 || g.b > 1200;
     const bool pinionOut = g.d1 < 5 || g.d1 > 15000;
     const bool wheelOut = std::fabs(g.d2) < 5 || std::fabs(g.d2) > 15000;
     const bool moduleOut = g.mn < 0.5 || g.mn > 70;
     const bool helixOut = g.beta > kMaxHelixAngle;
-    const std::string widthLine = widthOut ? "- allowable facewidth bwh         4.....1200 mm\r" : "";
-    const std::string pinionLine = pinionOut ? "- allowable pinion reference diameter    5.....15000 mm\r" : "";
-    const std::string wheelLine = wheelOut ? "- allowable wheel reference diameter       5.....15000 mm\r" : "";
-    const std::string moduleLine = moduleOut ? "- allowable normal module mn     0,5.....70 mm\r" : "";
-    const std::string helixLine = helixOut ? "- admissible helix angle at the reference circle beta - 45 degree\r" : "";
+    const char* widthLine = widthOut ? "- allowable facewidth bwh         4.....1200 mm\r" : "";
+    const char* pinionLine = pinionOut ? "- allowable pinion reference diameter    5.....15000 mm\r" : "";
+    const char* wheelLine = wheelOut ? "- allowable wheel reference diameter       5.....15000 mm\r" : "";
+    const char* moduleLine = moduleOut ? "- allowable normal module mn     0,5.....70 mm\r" : "";
+    const char* helixLine = helixOut ? "- admissible helix angle at the reference circle beta - 45 degree\r" : "";
 
     if (Kind == "fpb+ffalfa") {
         if (pinionOut && g.fpr1Measured) {
@@ -216,7 +216,7 @@ void CheckAccuracyRange(const std::string& Kind) {
         if ((widthOut || helixOut) && (g.fpr1Measured || g.fpr2Measured)) {
             g.fpb1UseDirect = g.fpb2UseDirect = true;
             ReportAccuracyRange("Values from the direct input will be used for the deviations fpb1,2.\r\r",
-                                widthLine + helixLine, {g.fpr1Measured ? 3 : 4});
+                                std::string(widthLine) + helixLine, {g.fpr1Measured ? 3 : 4});
         }
         if (moduleOut && (g.fpr1Measured || g.fpr2Measured || g.ffalfa1Measured || g.ffalfa2Measured)) {
             g.fpb1UseDirect = g.fpb2UseDirect = g.ffalfa1UseDirect = g.ffalfa2UseDirect = true;
@@ -227,7 +227,7 @@ void CheckAccuracyRange(const std::string& Kind) {
             if (g.ffalfa2Measured) focus.push_back(8);
             ReportAccuracyRange(
                 "Values from the direct input will be used for the deviations fpb1,2 and ffalfa1,2.\r\r",
-                pinionLine + moduleLine + helixLine, focus);
+                std::string(pinionLine) + moduleLine + helixLine, focus);
         }
     } else if (Kind == "fHbeta") {
         // Focusing a helix deviation field makes the helix fields visible.
@@ -244,7 +244,7 @@ void CheckAccuracyRange(const std::string& Kind) {
         if ((widthOut || helixOut) && (g.fHbeta1Measured || g.fHbeta2Measured)) {
             g.fHbeta1UseDirect = g.fHbeta2UseDirect = true;
             ReportAccuracyRange("Values from the direct input will be used for the deviations fHbeta1,2.\r\r",
-                                widthLine + helixLine, {g.fHbeta1Measured ? 5 : 6});
+                                std::string(widthLine) + helixLine, {g.fHbeta1Measured ? 5 : 6});
         }
     }
 }
@@ -284,7 +284,7 @@ double ComputeRunningInAllowance(const std::string& materialCode, double deviati
     return y;
 }
 
-void ComputeTransverseRunningInAllowance(const std::string& Kind, int Level) {
+void ComputeTransverseRunningInAllowance(std::string_view Kind, int Level) {
     GlobalData& g = G;
     const double n = g.LoadInputMethod == kMultilevelLoading ? g.n1Level[Level] : g.n1;
     g.v = PitchLineVelocity(n);
@@ -470,15 +470,15 @@ void StopCalculation(const std::string& text) {
     G.ResumeCalculation = false;
 }
 
-bool StopUnlessFinite(double value, const std::string& what) {
+bool StopUnlessFinite(double value, std::string_view what) {
     if (std::isfinite(value)) return true;
-    StopCalculation(what + " can not be calculated from these input data.");
+    StopCalculation(std::string(what) + " can not be calculated from these input data.");
     return false;
 }
 
-bool StopUnlessPositive(double value, const std::string& what) {
+bool StopUnlessPositive(double value, std::string_view what) {
     if (value > 0) return true;
-    StopCalculation(what + " can not be calculated from these input data.");
+    StopCalculation(std::string(what) + " can not be calculated from these input data.");
     return false;
 }
 

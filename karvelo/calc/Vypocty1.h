@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace karvelo {
 
@@ -27,10 +28,10 @@ void ComputeReducedMass();
 // Kind "fpb+ffalfa" or "fHbeta": where a dimension lies outside ISO 1328-1 and a deviation of that
 // kind would come from the tolerance formulas, sets its use-direct flag, tells the user and opens
 // the accuracy window on the field of that deviation.
-void CheckAccuracyRange(const std::string& Kind);
+void CheckAccuracyRange(std::string_view Kind);
 // Kind "Roztec" (pitch) or "Profil" (profile form); Level 1..20 gives the speed n1Level[Level] of a
 // spectrum (kMultilevelLoading).  Sets v, fpbmax or ffalfamax, yalfa1, yalfa2, yalfa.
-void ComputeTransverseRunningInAllowance(const std::string& Kind, int Level);
+void ComputeTransverseRunningInAllowance(std::string_view Kind, int Level);
 // Cv1 .. Cv7, Bp, Bf, Bk for the single load.
 void ComputeKvCoefficients();
 // mred, the stiffnesses, nE1, NS, Nupper and Kv by method B for the single load.
@@ -74,10 +75,10 @@ double ComputeRunningInAllowance(const std::string& materialCode, double deviati
 // A key result that is not a finite number (input the windows should have refused) stops the
 // calculation: "<what> can not be calculated from these input data." is shown (once, while the
 // calculation is still running) and ResumeCalculation cleared.  True when the value is finite.
-bool StopUnlessFinite(double value, const std::string& what);
+bool StopUnlessFinite(double value, std::string_view what);
 // The same for a value that must be greater than 0, such as a factor given directly: a factor of
 // 0 or below stops with "<what> can not be calculated from these input data.".
-bool StopUnlessPositive(double value, const std::string& what);
+bool StopUnlessPositive(double value, std::string_view what);
 // Pitch line velocity pi d1 n / 60000 [m/s] at the pinion speed n [1/min].
 double PitchLineVelocity(double n);
 

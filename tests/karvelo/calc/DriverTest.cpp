@@ -376,6 +376,26 @@ TEST_F(DriverTest, KeyResultThatIsNotANumberStops) {
     ExpectStopped({});
 }
 
+// The stop names a spectrum's result with its level or its equivalent load, as the listings do.
+TEST_F(DriverTest, SpectrumResultThatIsNotANumberStopsByItsName) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<void (*)(double), const char*> results[] = {
+        {[](double v) { G.KvLevel[3] = v; }, "The dynamic factor Kv of level 3"},
+        {[](double v) { G.CaseFactorsEkv[kCaseH2].KHalfa = v; }, "The equivalent transverse load factor KHalfa of H2ekv"},
+    };
+    for (const auto& [set, name] : results) {
+        Case(kExternalPair);  // a Miner spectrum of four given levels, their equivalent loads given
+        G.LoadInputMethod = kMultilevelLoading, G.CalcMethodics = kMethodicsMiner, G.SpectrumLevelsShown = true;
+        G.LevelCount = 4, G.FtFe1 = G.FtHe1 = G.FtFe2 = G.FtHe2 = 20000;
+        G.n1Level.Fill(G.n1);
+        set(nan);
+        RunCalculation();
+        EXPECT_EQ(notices.Texts(), std::vector<std::string>{std::string(name) +
+                                                            " can not be calculated from these input data."});
+        EXPECT_FALSE(G.ResumeCalculation) << name;
+    }
+}
+
 // Inputs that pass every reader's check but leave a result without a value stop at their origin.
 TEST_F(DriverTest, DegenerateInputsStopAtTheirOrigin) {
     struct Origin {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "karvelo/calc/Global.h"
 #include "runtime/Notice.h"
@@ -121,6 +122,33 @@ TEST(ToleranceTest, AllowableDeviationsOfTheDefaultPair) {
     EXPECT_EQ(G.fp2, 12.3);
     EXPECT_EQ(G.fHbeta1, 0);
     EXPECT_EQ(G.fHbeta2, 21);
+    G = GlobalData{};
+}
+
+// Each input of the tolerances changed after a computation gives the tolerances computed afresh.
+TEST(ToleranceTest, AllowableDeviationsFollowEveryInput) {
+    const std::pair<const char*, void (*)()> changes[] = {
+        {"IT1", [] { G.IT1 = 6; }}, {"IT2", [] { G.IT2 = 10; }}, {"d1", [] { G.d1 = 300; }},
+        {"d2", [] { G.d2 = 700; }}, {"mn", [] { G.mn = 9; }},    {"b", [] { G.b = 500; }},
+    };
+    for (const auto& [name, change] : changes) {
+        G = GlobalData{};
+        SetDefaultInputs();
+        G.d1 = 80, G.d2 = 160;
+        ComputeAllowableDeviations();
+        change();
+        ComputeAllowableDeviations();
+        const double fresh[] = {
+            RoundTolerance(ComputeSinglePitchTolerance(G.IT1, G.d1, G.mn)),
+            RoundTolerance(ComputeSinglePitchTolerance(G.IT2, G.d2, G.mn)),
+            RoundTolerance(ComputeProfileFormTolerance(G.IT1, G.mn)),
+            RoundTolerance(ComputeProfileFormTolerance(G.IT2, G.mn)),
+            RoundTolerance(ComputeHelixSlopeTolerance(G.IT1, G.d1, G.b)),
+            RoundTolerance(ComputeHelixSlopeTolerance(G.IT2, G.d2, G.b)),
+        };
+        const double now[] = {G.fp1, G.fp2, G.ffalfa1, G.ffalfa2, G.fHbeta1, G.fHbeta2};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(now[k], fresh[k]) << name << " " << k;
+    }
     G = GlobalData{};
 }
 
