@@ -429,7 +429,8 @@ void SetDefaultInputs() {
     g.SpectrumLevelsShown = true;
     g.OneLevel = TOneLevelLoad{};  // a new case has no one-level load of its own yet
     g.SpectrumMethodicsLeft = 0, g.SpectrumFtjmLeft = g.SpectrumTjmLeft = 0;
-    g.SpectrumTableLeft = false;
+    g.SpectrumTableLeft = 0;
+    g.GivenLoadsKept = TGivenLoads{};
 
     // Last: the per-level factor columns, the hypothesis and the damage flags
     for (int k = 1; k <= TSpectrumLevels::kColumns; ++k) g.SpectrumColumn(k).Fill(1.0);

@@ -58,14 +58,15 @@ protected:
 
 // Each path ends as the same inputs entered fresh: a mode's defaults, a KHbeta given after a
 // Calculation and a detour leave no factor given that nobody gave, no level factor of earlier inputs.
+// (The spectrum left for the equivalent loads is taken again before the window's Ok gives it up.)
 TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
     const auto equivalentDetour = [](const Step& inSpectrum) {
         return [=] {
             InLoading([&] {
                 Click(Zatizeni_F->RadioButton5);
                 for (int n = 22; n <= 25; ++n) Put(Zatizeni_F->Field(n), "40000");
+                Click(Zatizeni_F->RadioButton4), EnterSpectrum(inSpectrum);
             });
-            InLoading([&] { Click(Zatizeni_F->RadioButton4), EnterSpectrum(inSpectrum); });
         };
     };
     const Step computeFactors = [] { Click(Spektrum_F->Button6); };
@@ -90,8 +91,8 @@ TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
              InLoading([] {
                  Click(Zatizeni_F->RadioButton5);
                  for (int n = 22; n <= 25; ++n) Put(Zatizeni_F->Field(n), "40000");
+                 Click(Zatizeni_F->RadioButton4);
              });
-             InLoading([] { Click(Zatizeni_F->RadioButton4); });
          }},
     };
     for (const Path& p : paths) {
