@@ -599,6 +599,20 @@ void RememberOneLevelLoad(GlobalData& g) {
     kept.KHbetaMethod = g.KHbetaMethod;
 }
 
+void KeepFactorsGivenSince(GlobalData& g, const GlobalData& before) {
+    TOneLevelLoad& kept = g.OneLevel;
+    if (!kept.Held || g.LoadInputMethod == kOneLevelLoading) return;
+    const auto index = [](const auto& members, auto member) {
+        return static_cast<std::size_t>(std::find(std::begin(members), std::end(members), member) - std::begin(members));
+    };
+    for (const DirectFactor& f : kFactors) {
+        if (g.*f.value == before.*f.value && g.*f.direct == before.*f.direct) continue;
+        kept.Factors[index(kLoadFactors, f.value)] = g.*f.value;
+        kept.Direct[index(kDirectFlags, f.direct)] = g.*f.direct;
+    }
+    if (g.KHbetaMethod != before.KHbetaMethod) kept.KHbetaMethod = g.KHbetaMethod;
+}
+
 bool TakeOneLevelLoad(GlobalData& g) {
     const TOneLevelLoad& kept = g.OneLevel;
     if (!kept.Held) return false;

@@ -911,6 +911,11 @@ void RememberOneLevelLoad(GlobalData& g);
 // results).  False, and nothing changed, where it holds none.
 bool TakeOneLevelLoad(GlobalData& g);
 
+// The load factors given (KHbeta, KHalfa, KFbeta, KFalfa, Kv, their flags) and the way of KHbeta
+// that a window changed from `before` while the load is not one level: one level taken again has
+// them (OneLevel), not those it had before.
+void KeepFactorsGivenSince(GlobalData& g, const GlobalData& before);
+
 // Directly given equivalent loads carry their load factors: every one of kLoadFactors 1 (those
 // entered directly are set afterwards).
 void SetEquivalentLoadFactorsToOne(GlobalData& g);

@@ -156,5 +156,18 @@ TEST_F(GivenFactors, MethodCTakesOneLevelByTheLoadingWindowsRule) {
     }
 }
 
+// A factor given in its window while the load is a spectrum is the one one level takes again, not
+// the one the case had as it left one level (KHbeta given 1.15 there).
+TEST_F(GivenFactors, AFactorGivenUnderASpectrumStaysForOneLevel) {
+    ui::test::QueueFileName(std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/stage-one-load.PEV");
+    Click(Form1->Button10);
+    InLoading([] { Click(Zatizeni_F->RadioButton4), Click(Zatizeni_F->CheckBox3); });  // Miner, no results
+    QueueModal(KHbeta_F, [](ui::Form&) { Put(KHbeta_F->Edit2, "1.5"), Click(KHbeta_F->Button1); });
+    Click(Form1->Button6);
+    InLoading([] { Click(Zatizeni_F->RadioButton3); });
+    EXPECT_EQ(G.KHbeta, 1.5);
+    EXPECT_EQ(GivenFlags(), "primo10000");
+}
+
 }  // namespace
 }  // namespace karvelo::test
