@@ -603,7 +603,8 @@ void KeepFactorsGivenSince(GlobalData& g, const GlobalData& before) {
     TOneLevelLoad& kept = g.OneLevel;
     if (!kept.Held || g.LoadInputMethod == kOneLevelLoading) return;
     const auto index = [](const auto& members, auto member) {
-        return static_cast<std::size_t>(std::find(std::begin(members), std::end(members), member) - std::begin(members));
+        return static_cast<std::size_t>(std::find(std::begin(members), std::end(members), member) -
+                                        std::begin(members));
     };
     for (const DirectFactor& f : kFactors) {
         if (g.*f.value == before.*f.value && g.*f.direct == before.*f.direct) continue;

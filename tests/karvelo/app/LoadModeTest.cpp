@@ -221,8 +221,8 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
 // Equivalent loads given come back with the direct mode, with the speed and lives they were given
 // for, after every detour: a spectrum of one level taken with Ok (the case is then one level) and
 // the window's Ok; a methodics box; a spectrum of other hours; a spectrum by Miner left with Esc
-// and the window's Ok; one level taken with Ok; the service-life window.  A spectrum left for them keeps its table while
-// the window is shown, a Draw of the loads given notwithstanding.
+// and the window's Ok; one level taken with Ok; the service-life window.  A spectrum left for them
+// keeps its table while the window is shown, a Draw of the loads given notwithstanding.
 TEST_F(LoadModes, GivenEquivalentLoadsComeBackFromEveryDetour) {
     const std::string cases = std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/";
     const auto spectrum = [](const std::function<void(TSpektrum_F&)>& steps) {
@@ -259,7 +259,9 @@ TEST_F(LoadModes, GivenEquivalentLoadsComeBackFromEveryDetour) {
                 Click(s.Button6), Click(s.Button2);
             });
         },
-        [&](TZatizeni_F& w) { Click(w.RadioButton4), Click(w.CheckBox3), spectrum([](TSpektrum_F& s) { Click(s.Button4); }); },
+        [&](TZatizeni_F& w) {
+            Click(w.RadioButton4), Click(w.CheckBox3), spectrum([](TSpektrum_F& s) { Click(s.Button4); });
+        },
         [&](TZatizeni_F& w) { Click(w.RadioButton3); },
         nullptr,  // the service life
     };
