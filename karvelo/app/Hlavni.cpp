@@ -200,11 +200,21 @@ void TForm1::Button5Click() {
     });
 }
 
+// The factors given in the KHbeta and other factors windows are the case's in every load mode.
 void TForm1::Button6Click() {
-    OpenInputWindow(KHbeta_F, [] { KHbeta_F->Button3->Hide(); });
+    GlobalData before;
+    OpenInputWindow(KHbeta_F, [&before] {
+        before = G;
+        KHbeta_F->Button3->Hide();
+    });
+    KeepFactorsGivenSince(G, before);
 }
 
-void TForm1::Button7Click() { OpenInputWindow(Souc_F); }
+void TForm1::Button7Click() {
+    GlobalData before;
+    OpenInputWindow(Souc_F, [&before] { before = G; });
+    KeepFactorsGivenSince(G, before);
+}
 
 void TForm1::Button13Click() { OpenInputWindow(Zivotnost_F); }
 

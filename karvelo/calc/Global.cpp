@@ -483,7 +483,8 @@ void SetDefaultInputs() {
     g.SpectrumLevelsShown = true;
     g.OneLevel = TOneLevelLoad{};  // a new case has no one-level load of its own yet
     g.SpectrumMethodicsLeft = 0, g.SpectrumFtjmLeft = g.SpectrumTjmLeft = 0;
-    g.SpectrumTableLeft = false;
+    g.SpectrumTableLeft = 0;
+    g.GivenLoadsKept = TGivenLoads{};
 
     // Last: the per-level factor columns, the hypothesis and the damage flags
     for (int k = 1; k <= TSpectrumLevels::kColumns; ++k) g.SpectrumColumn(k).Fill(1.0);
@@ -637,6 +638,21 @@ void RememberOneLevelLoad(GlobalData& g) {
     for (std::size_t k = 0; k < std::size(kLoadFactors); ++k) kept.Factors[k] = g.*kLoadFactors[k];
     for (std::size_t k = 0; k < std::size(kDirectFlags); ++k) kept.Direct[k] = g.*kDirectFlags[k];
     kept.KHbetaMethod = g.KHbetaMethod;
+}
+
+void KeepFactorsGivenSince(GlobalData& g, const GlobalData& before) {
+    TOneLevelLoad& kept = g.OneLevel;
+    if (!kept.Held || g.LoadInputMethod == kOneLevelLoading) return;
+    const auto index = [](const auto& members, auto member) {
+        return static_cast<std::size_t>(std::find(std::begin(members), std::end(members), member) -
+                                        std::begin(members));
+    };
+    for (const DirectFactor& f : kFactors) {
+        if (g.*f.value == before.*f.value && g.*f.direct == before.*f.direct) continue;
+        kept.Factors[index(kLoadFactors, f.value)] = g.*f.value;
+        kept.Direct[index(kDirectFlags, f.direct)] = g.*f.direct;
+    }
+    if (g.KHbetaMethod != before.KHbetaMethod) kept.KHbetaMethod = g.KHbetaMethod;
 }
 
 bool TakeOneLevelLoad(GlobalData& g) {

@@ -146,6 +146,18 @@ struct TOneLevelLoad {
     bool operator==(const TOneLevelLoad&) const = default;
 };
 
+// Equivalent loads given directly, kept aside: the loads in both units (FtFe1, FtHe1, FtFe2, FtHe2,
+// TFe1, THe1, TFe2, THe2) and the unit they were given in, which of the four were given, and the
+// speed and lives (cycles and hours, the unit they were given in) they were given for.
+struct TGivenLoads {
+    std::array<double, 8> Loads{};
+    bool AsForce{};
+    std::array<bool, 4> Given{};
+    double n1{}, NL1{}, NL2{}, NL1h{}, NL2h{};
+    bool InCycles{};
+    bool operator==(const TGivenLoads&) const = default;
+};
+
 // The load factors of one load, with their products without KA: KH = Kv KHbeta KHalfa, KF = Kv
 // KFbeta KFalfa.  A spectrum's equivalent and permissible loads have one set per case.
 struct TLoadFactors {
@@ -758,24 +770,21 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
     double SavedFtjm{}, SavedTjm{};  // copies taken when the spectrum window opens, restored by its Esc
     bool SavedSpectrumInCycles{}, SavedLoadAsForce{};
     bool EquivLoadGiven1{}, EquivLoadGiven2{}, EquivLoadGiven3{}, EquivLoadGiven4{};  // equivalent load entered
-    // The equivalent loads given, set aside while the load is a spectrum (whose equivalent loads are
-    // its results) in both units and the unit they were given in; the direct mode taken again has
-    // them back.  FtFe1, FtHe1, FtFe2, FtHe2, TFe1, THe1, TFe2, THe2.
-    std::array<double, 8> GivenLoadsKept{};
-    bool GivenLoadsKeptAsForce{};
+    // The equivalent loads given, set aside as the case leaves the direct mode (the equivalent loads
+    // of a spectrum are its results, one level has none); the direct mode taken again has them back.
+    TGivenLoads GivenLoadsKept{};
     double ra0g{};             // edge radius of the grinding disk [mm]
     TOneLevelLoad OneLevel{};  // what the case last had as one-level loading
-    // The approximate methodics (figure A.3, equation A.2) a spectrum had as the case took direct
-    // equivalent loads, which rate it by Haibach or Miner, and its nominal load (which the direct
-    // mode holds as a work value); a spectrum taken again has them back.  0: none.  Not part of
-    // the data file.
+    // A spectrum the case left for the direct equivalent loads while the loading window is open
+    // (its Ok takes the direct mode, which gives them up): its approximate methodics (figure A.3,
+    // equation A.2, which the direct mode rates by Haibach or Miner) and nominal load (which the
+    // direct mode holds as a work value), and the number of levels of its table; a spectrum taken
+    // again in that showing has them back.  0: none.  Otherwise the level table of a case whose
+    // load is not a spectrum is none of its own (what another case or the program's start left
+    // there).  Not part of the data file.
     std::int16_t SpectrumMethodicsLeft{};
     double SpectrumFtjmLeft{}, SpectrumTjmLeft{};
-    // The case took the direct equivalent loads from a spectrum and keeps its level table for a
-    // spectrum taken again.  Otherwise the level table of a case whose load is not a spectrum is
-    // none of its own (what another case or the program's start left there).  Not part of the data
-    // file.
-    bool SpectrumTableLeft{};
+    std::int16_t SpectrumTableLeft{};
     // KHbeta method C: s1, l1, dsh1 are the case's (taken by the method C window's Ok, or loaded with a
     // method C case); the data file holds them for a method C case
     bool ShaftDataHeld{};
@@ -894,6 +903,11 @@ void RememberOneLevelLoad(GlobalData& g);
 // then hold as the KHbeta window leaves them (SpreadDirectFactors: with no current service-life
 // results).  False, and nothing changed, where it holds none.
 bool TakeOneLevelLoad(GlobalData& g);
+
+// The load factors given (KHbeta, KHalfa, KFbeta, KFalfa, Kv, their flags) and the way of KHbeta
+// that a window changed from `before` while the load is not one level: one level taken again has
+// them (OneLevel), not those it had before.
+void KeepFactorsGivenSince(GlobalData& g, const GlobalData& before);
 
 // Directly given equivalent loads carry their load factors: every one of kLoadFactors 1 (those
 // entered directly are set afterwards).

@@ -297,16 +297,36 @@ double LargestEquivalentLoad(const GlobalData& g) {
                          : std::max({0.0, g.TFe1, g.THe1, g.TFe2, g.THe2});
 }
 
+namespace {
+constexpr bool GlobalData::*kEquivalentLoadGiven[] = {&GlobalData::EquivLoadGiven1, &GlobalData::EquivLoadGiven2,
+                                                      &GlobalData::EquivLoadGiven3, &GlobalData::EquivLoadGiven4};
+constexpr double GlobalData::*kLives[] = {&GlobalData::n1, &GlobalData::NL1, &GlobalData::NL2, &GlobalData::NL1h,
+                                          &GlobalData::NL2h};
+constexpr double TGivenLoads::*kKeptLives[] = {&TGivenLoads::n1, &TGivenLoads::NL1, &TGivenLoads::NL2,
+                                               &TGivenLoads::NL1h, &TGivenLoads::NL2h};
+}  // namespace
+
+void SetGivenLoadsAside(GlobalData& g) {
+    TGivenLoads& kept = g.GivenLoadsKept;
+    for (std::size_t k = 0; k < std::size(kEquivalentLoads); ++k) kept.Loads[k] = g.*kEquivalentLoads[k];
+    kept.AsForce = g.LoadAsForce;
+    for (std::size_t k = 0; k < std::size(kEquivalentLoadGiven); ++k) kept.Given[k] = g.*kEquivalentLoadGiven[k];
+    for (std::size_t k = 0; k < std::size(kLives); ++k) kept.*kKeptLives[k] = g.*kLives[k];
+    kept.InCycles = g.SpectrumInCycles;
+}
+
 void MakeSpectrumOfLoad(GlobalData& g) {
     const int mode = g.LoadInputMethod;
     if (mode == kMultilevelLoading) return;
-    const bool kept = mode == kDirectEquivalentLoad && g.SpectrumTableLeft;
+    const int kept = g.SpectrumTableLeft;
     const double largest = LargestEquivalentLoad(g);
-    for (std::size_t k = 0; k < std::size(kEquivalentLoads); ++k) g.GivenLoadsKept[k] = g.*kEquivalentLoads[k];
-    g.GivenLoadsKeptAsForce = g.LoadAsForce;
+    if (mode == kDirectEquivalentLoad) SetGivenLoadsAside(g);
     for (double GlobalData::*x : kEquivalentLoads) g.*x = 0;
-    g.SpectrumTableLeft = false;
-    if (kept) return;
+    g.SpectrumTableLeft = 0;
+    if (mode == kDirectEquivalentLoad && kept > 0) {
+        g.LevelCount = static_cast<std::int16_t>(kept);
+        return;
+    }
     g.LevelCount = 1;
     g.SpectrumY[1] = mode == kDirectEquivalentLoad ? largest : g.LoadAsForce ? g.Ftjm : g.Tjm;
     g.SpectrumX[1] = g.SpectrumInCycles ? g.NL1 : g.NL1h;
@@ -316,19 +336,27 @@ void MakeSpectrumOfLoad(GlobalData& g) {
     g.SpectrumRatioMaxTo = g.SpectrumRatioToMax = g.SpectrumRatioToMin = false;
 }
 
-void TakeGivenEquivalentLoadsBack(GlobalData& g) {
-    const bool GlobalData::*given[] = {&GlobalData::EquivLoadGiven1, &GlobalData::EquivLoadGiven2,
-                                       &GlobalData::EquivLoadGiven3, &GlobalData::EquivLoadGiven4};
+void TakeGivenEquivalentLoadsBack(GlobalData& g, bool lives) {
+    const TGivenLoads& kept = g.GivenLoadsKept;
     const double factor = g.LoadAsForce ? 2000 / g.d1 : g.d1 / 2000;
+    bool any = false;
     for (std::size_t k = 0; k < 4; ++k) {
-        if (!(g.*given[k])) continue;
         double& force = g.*kEquivalentLoads[k];
         double& torque = g.*kEquivalentLoads[k + 4];
-        force = g.GivenLoadsKept[k];
-        torque = g.GivenLoadsKept[k + 4];
-        if (g.GivenLoadsKeptAsForce != g.LoadAsForce)
+        g.*kEquivalentLoadGiven[k] = kept.Given[k];
+        if (!kept.Given[k]) {
+            force = torque = 0;
+            continue;
+        }
+        any = true;
+        force = kept.Loads[k];
+        torque = kept.Loads[k + 4];
+        if (kept.AsForce != g.LoadAsForce)
             (g.LoadAsForce ? force : torque) = rt::StoredReal((g.LoadAsForce ? torque : force) * factor);
     }
+    if (!any || !lives) return;
+    for (std::size_t k = 0; k < std::size(kLives); ++k) g.*kLives[k] = kept.*kKeptLives[k];
+    g.SpectrumInCycles = kept.InCycles;
 }
 
 void TakeApproximateLoadAsOneLoad(GlobalData& g) {

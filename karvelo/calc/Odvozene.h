@@ -102,16 +102,21 @@ void TakeResultsOf(GlobalData& g, const GlobalData& from);
 // The largest of the four equivalent loads in the unit the loads are given in, 0 when none is.
 double LargestEquivalentLoad(const GlobalData& g);
 
+// The equivalent loads given directly, which of them are given, and the speed and lives they are
+// given for, kept aside as the case leaves the direct mode (GivenLoadsKept).
+void SetGivenLoadsAside(GlobalData& g);
 // A case whose load is one level or given equivalent loads made a spectrum (its load mode is still
 // the one it leaves): its level table is the case's own load as one level, at its speed and for
 // its pinion's cycles (or hours), in the absolute mode: the nominal load, or of the equivalent
-// loads given the largest, as one level takes them.  A table the case kept as it took the direct
-// equivalent loads from a spectrum stays.  The equivalent loads given are set aside, and those of
-// the spectrum, its results, are none yet.
+// loads given the largest, as one level takes them.  A table the case left for the direct mode in
+// the loading window's showing (SpectrumTableLeft) stays.  The equivalent loads given are set
+// aside, and those of the spectrum, its results, are none yet.
 void MakeSpectrumOfLoad(GlobalData& g);
-// The direct equivalent loads taken again from a spectrum: those given have their values back, in
-// the unit the loads are held in now (converted as a unit switch converts them).
-void TakeGivenEquivalentLoadsBack(GlobalData& g);
+// The direct equivalent loads taken again: those kept aside as given have their values and flags
+// back, in the unit the loads are held in now (converted as a unit switch converts them); the
+// others are none.  With `lives` (from a spectrum, whose speed and lives follow from its levels)
+// also the speed and lives they were given for, in the unit they were given in (SpectrumInCycles).
+void TakeGivenEquivalentLoadsBack(GlobalData& g, bool lives);
 
 // An approximate spectrum (figure A.3, equation A.2) rated as one load: its nominal load times its
 // KA.  Where that KA is below 1 (its largest equivalent load below the nominal load) the one load

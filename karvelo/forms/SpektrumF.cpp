@@ -914,7 +914,7 @@ void TSpektrum_F::Button2Click() {
     // A single level is one level, but while the service-life window is open the load stays a
     // spectrum (its lives are those of the spectrum).
     if (g.LoadInputMethod == kMultilevelLoading && g.LevelCount == 1 && Zatizeni_F && !g.LifeFormActive)
-        Zatizeni_F->RadioButton3->SetChecked(true);
+        Zatizeni_F->TakeSingleLevel();
     if (Zatizeni_F) Zatizeni_F->Repaint();
     if (Zivotnost_F) Zivotnost_F->Repaint();
 }

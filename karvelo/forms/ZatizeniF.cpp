@@ -439,6 +439,7 @@ void TZatizeni_F::RadioButton5Click() { SwitchLoadMode(kDirectEquivalentLoad); }
 
 void TZatizeni_F::EnterOneLevel(int previous) {
     GlobalData& g = G;
+    if (previous == kDirectEquivalentLoad) SetGivenLoadsAside(g);
     const bool approximate = previous == kMultilevelLoading && ApproximateMethodics(g.CalcMethodics);
     const bool nominal = (g.LoadAsForce ? g.Ftjm : g.Tjm) > 0;
     if (approximate && nominal) {
@@ -512,30 +513,43 @@ void TZatizeni_F::EnterSpectrum() {
     ShowEquivalentStresses();
 }
 
-// The forces of the given equivalent loads, none but those typed (those of a spectrum left are
-// its results, and those given before it have their values back); the nominal load is the case's
-// and stays, as do its factors, their flags and the way of KHbeta: the factors not given are 1
-// only while the mode lasts (DeriveLoadOfMode).  A spectrum left keeps its table.
+// The forces of the given equivalent loads, none but those given (those of a spectrum left are
+// its results): those given before have their values back, from a spectrum with the speed and
+// lives they were given for, shown in the unit of the lives now; the nominal load is the case's and
+// stays, as do its factors, their flags and the way of KHbeta: the factors not given are 1 only
+// while the mode lasts (DeriveLoadOfMode).  A spectrum left keeps its table while the window is
+// shown.
 void TZatizeni_F::EnterEquivalentLoads(int previous) {
     GlobalData& g = G;
     g.LoadInputMethod = kDirectEquivalentLoad;
-    g.SpectrumTableLeft = previous == kMultilevelLoading;
+    g.SpectrumTableLeft = previous == kMultilevelLoading ? g.LevelCount : 0;
     if (ApproximateMethodics(g.CalcMethodics)) {
         g.SpectrumMethodicsLeft = g.CalcMethodics;
         g.SpectrumFtjmLeft = g.Ftjm, g.SpectrumTjmLeft = g.Tjm;
         g.CalcMethodics = g.CalcMethodics == kMethodicsFigA3 ? kMethodicsHaibach : kMethodicsMiner;
     }
-    for (const EquivalentLoad& e : kEquivalentLoads)
-        if (!(g.*e.given)) g.*e.force = g.*e.torque = 0;
-    if (previous == kMultilevelLoading) TakeGivenEquivalentLoadsBack(g);
+    const bool inCycles = g.SpectrumInCycles;
+    TakeGivenEquivalentLoadsBack(g, previous == kMultilevelLoading);
+    if (g.SpectrumInCycles != inCycles) {
+        g.SpectrumInCycles ? ConvertCyclesToHours() : ConvertHoursToCycles();
+        g.SpectrumInCycles = inCycles;
+    }
     const double Ftjm = g.Ftjm, Tjm = g.Tjm;
     ComputeForcesFromTorques();
     g.Ftjm = Ftjm, g.Tjm = Tjm;
     Button12->SetEnabled(false);
 }
 
+// Ok takes the mode shown: a spectrum left for the direct equivalent loads is given up.
 void TZatizeni_F::WindowHidden() {
     InputWindow::WindowHidden();
+    lastSwitch_.reset();
+    G.SpectrumTableLeft = 0;
+    G.SpectrumMethodicsLeft = 0;
+}
+
+void TZatizeni_F::TakeSingleLevel() {
+    RadioButton3->SetChecked(true);
     lastSwitch_.reset();
 }
 
@@ -744,7 +758,9 @@ void TZatizeni_F::CheckLoadingComplete() {
             return;
         case kDirectEquivalentLoad:
             for (const EquivalentLoad& e : kEquivalentLoads)
-                if (LoadOf(e) <= 0) return fail("All forces of the spectrum are not yet entered.", Field(22));
+                if (LoadOf(e) <= 0)
+                    return fail(g.LoadAsForce ? "Not entered all the forces." : "Not entered all the torque moments.",
+                                Field(22));
             return;
         default: return;
     }

@@ -112,6 +112,9 @@ public:
     void ClearEquivalentLoadFields();
     // After Load data: equivalent loads given directly in the file count as typed.
     void MarkLoadedEquivalentLoads();
+    // The spectrum window's Ok on a spectrum of one level: the case is one level, and no later
+    // switch of this showing counts from the case before the Ok.
+    void TakeSingleLevel();
     // The help tables' key step: while one of the "Help" buttons beside R1 and R2 (THelp_1), or
     // the one beside KA (THelp_2), has this window's focus, the field beside it becomes its
     // active control, so that typing goes on there when the window is active again.
@@ -120,7 +123,7 @@ public:
 
 protected:
     void AfterCheck(int n, FieldEvent how) override;
-    // The last mode switch of this showing is forgotten.
+    // The last mode switch of this showing is forgotten, and so is a spectrum left.
     void WindowHidden() override;
 
 private:

@@ -58,14 +58,15 @@ protected:
 
 // Each path ends as the same inputs entered fresh: a mode's defaults, a KHbeta given after a
 // Calculation and a detour leave no factor given that nobody gave, no level factor of earlier inputs.
+// (The spectrum left for the equivalent loads is taken again before the window's Ok gives it up.)
 TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
     const auto equivalentDetour = [](const Step& inSpectrum) {
         return [=] {
             InLoading([&] {
                 Click(Zatizeni_F->RadioButton5);
                 for (int n = 22; n <= 25; ++n) Put(Zatizeni_F->Field(n), "40000");
+                Click(Zatizeni_F->RadioButton4), EnterSpectrum(inSpectrum);
             });
-            InLoading([&] { Click(Zatizeni_F->RadioButton4), EnterSpectrum(inSpectrum); });
         };
     };
     const Step computeFactors = [] { Click(Spektrum_F->Button6); };
@@ -90,8 +91,8 @@ TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
              InLoading([] {
                  Click(Zatizeni_F->RadioButton5);
                  for (int n = 22; n <= 25; ++n) Put(Zatizeni_F->Field(n), "40000");
+                 Click(Zatizeni_F->RadioButton4);
              });
-             InLoading([] { Click(Zatizeni_F->RadioButton4); });
          }},
     };
     for (const Path& p : paths) {
@@ -153,6 +154,19 @@ TEST_F(GivenFactors, MethodCTakesOneLevelByTheLoadingWindowsRule) {
         Click(Form1->Button8);
         EXPECT_EQ(Messages(), std::vector<std::string>{"Not specified load input."});
     }
+}
+
+// A factor given in its window while the load is a spectrum is the one one level takes again, not
+// the one the case had as it left one level (KHbeta given 1.15 there).
+TEST_F(GivenFactors, AFactorGivenUnderASpectrumStaysForOneLevel) {
+    ui::test::QueueFileName(std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/stage-one-load.PEV");
+    Click(Form1->Button10);
+    InLoading([] { Click(Zatizeni_F->RadioButton4), Click(Zatizeni_F->CheckBox3); });  // Miner, no results
+    QueueModal(KHbeta_F, [](ui::Form&) { Put(KHbeta_F->Edit2, "1.5"), Click(KHbeta_F->Button1); });
+    Click(Form1->Button6);
+    InLoading([] { Click(Zatizeni_F->RadioButton3); });
+    EXPECT_EQ(G.KHbeta, 1.5);
+    EXPECT_EQ(GivenFlags(), "primo10000");
 }
 
 }  // namespace

@@ -218,6 +218,82 @@ TEST_F(LoadModes, OneLevelTakesTheCasesOwnLoadOrNone) {
     }
 }
 
+// Equivalent loads given come back with the direct mode, with the speed and lives they were given
+// for, after every detour: a spectrum of one level taken with Ok (the case is then one level) and
+// the window's Ok; a methodics box; a spectrum of other hours; a spectrum by Miner left with Esc
+// and the window's Ok; one level taken with Ok; the service-life window.  A spectrum left for them
+// keeps its table while the window is shown, a Draw of the loads given notwithstanding.
+TEST_F(LoadModes, GivenEquivalentLoadsComeBackFromEveryDetour) {
+    const std::string cases = std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/";
+    const auto spectrum = [](const std::function<void(TSpektrum_F&)>& steps) {
+        ui::test::QueueModal(Spektrum_F, [steps](ui::Form&) { steps(*Spektrum_F); });
+        Click(Zatizeni_F->Button12);
+    };
+    const auto inLoad = [](const std::function<void(TZatizeni_F&)>& steps) {
+        ui::test::QueueModal(Zatizeni_F, [steps](ui::Form& f) {
+            steps(*Zatizeni_F);
+            if (f.ModalResult == ui::mrNone) Click(Zatizeni_F->Button14);
+        });
+        Click(Form1->Button3);
+    };
+    const auto given = [&] {  // n1, the lives and the four loads the direct mode shows; Ok takes them
+        std::vector<std::string> shown;
+        inLoad([&](TZatizeni_F& w) {
+            if (!w.RadioButton5->Checked()) Click(w.RadioButton5);
+            for (int n : {9, 10, 11, 22, 23, 24, 25}) shown.push_back(w.Field(n)->Text());
+            Click(w.Button14);
+            EXPECT_EQ(w.ModalResult, ui::mrOk);
+        });
+        return shown;
+    };
+    const std::function<void(TZatizeni_F&)> detours[] = {
+        [&](TZatizeni_F& w) { Click(w.RadioButton4), spectrum([](TSpektrum_F& s) { Click(s.Button2); }); },
+        [&](TZatizeni_F& w) { Click(w.RadioButton4), Click(w.CheckBox2), Click(w.RadioButton5); },
+        [&](TZatizeni_F& w) {
+            Click(w.RadioButton4);
+            spectrum([](TSpektrum_F& s) {
+                Put(s.Field(1), "2");
+                for (int j = 1; j <= 2; ++j)
+                    Put(s.LevelField(TSpektrum_F::kLoad, j), j == 1 ? "50000" : "30000"),
+                        Put(s.LevelField(TSpektrum_F::kCycles, j), j == 1 ? "62100" : "124200");  // cumulated
+                Click(s.Button6), Click(s.Button2);
+            });
+        },
+        [&](TZatizeni_F& w) {
+            Click(w.RadioButton4), Click(w.CheckBox3), spectrum([](TSpektrum_F& s) { Click(s.Button4); });
+        },
+        [&](TZatizeni_F& w) { Click(w.RadioButton3); },
+        nullptr,  // the service life
+    };
+    for (const auto& detour : detours) {
+        SCOPED_TRACE(&detour - detours);
+        SetUp();
+        ui::test::QueueFileName(cases + "direct-equivalent-loads.PEV"), Click(Form1->Button10);
+        const std::vector<std::string> before = given();
+        if (detour)
+            inLoad(detour);
+        else
+            ui::test::QueueModal(Zivotnost_F, [](ui::Form&) { Click(Zivotnost_F->Button2); }), Click(Form1->Button13);
+        EXPECT_EQ(given(), before);
+    }
+
+    SetUp();
+    ui::test::QueueModal(Spektrum_F, [](ui::Form&) { Click(Spektrum_F->Button2); });
+    ui::test::QueueFileName(cases + "spectrum-then-one-level.PEV"), Click(Form1->Button10);
+    const GlobalData loaded = G;
+    inLoad([&](TZatizeni_F& w) {
+        spectrum([](TSpektrum_F& s) { Click(s.Button4); });  // Draw enabled
+        Click(w.RadioButton5);
+        for (int n = 22; n <= 25; ++n) Put(w.Field(n), "40000");
+        Click(w.Button4);
+        Prubehy_F->Hide();
+        Click(w.RadioButton4);
+        EXPECT_EQ(G.LevelCount, loaded.LevelCount);
+        EXPECT_EQ(G.SpectrumY, loaded.SpectrumY);
+        Click(w.RadioButton5);  // Ok takes the loads typed
+    });
+}
+
 // One spectrum, one answer: the same three levels entered from a one-load case with KA 1.25, by
 // the mode radio with Haibach ticked or by the methodics boxes, give KA 1 (the levels are the
 // actual loads) and the same equivalent stress in the loading and the main window.  The lives of a

@@ -904,8 +904,10 @@ private:
             if (window == Zivotnost_F) return Click(Zivotnost_F->Button2);
             LoadingOk();
             if (f.ModalResult == ui::mrNone) forced_ = true, f.ModalResult = ui::mrOk;
-            // One level taken with Ok holds one load: the mode left gives up what it held.
-            if (detour_ && G.LoadInputMethod == kOneLevelLoading) detour_->throughOneLevel = true;
+            // One level taken with Ok holds one load, and a spectrum left is given up by the Ok of
+            // another mode: the mode left gives up what it held.
+            if (detour_ && (G.LoadInputMethod == kOneLevelLoading || detour_->mode == kMultilevelLoading))
+                detour_->givenUp = true;
         });
         Click(open);
         if (again && !fault_) {
@@ -1264,7 +1266,7 @@ private:
             const bool load = detour_->mode != kOneLevelLoading || !typedInDetour_;
             const std::string then = InputsOf(detour_->file, table && detour_->typed, load);
             const std::string now = InputsOf(withdrawn, table && typed_, load);
-            if (now != then && !detour_->throughOneLevel)
+            if (now != then && !detour_->givenUp)
                 Fail("a load mode switch and back changed an input, " + FirstDifference(then, now));
             detour_.reset();
         } else if (!detour_ && !breaksDetour_ && !first && G.LoadInputMethod != mode_) {
@@ -1316,7 +1318,7 @@ private:
     struct Detour {
         int mode;    // the load mode left
         Lines file;  // the data file then, its level factors typed or not
-        bool typed, throughOneLevel;
+        bool typed, givenUp;
     };
     std::optional<Detour> detour_;
     std::string inputs_, results_;
@@ -1348,7 +1350,8 @@ private:
 // (they stay as typed to the bit); a mean speed the case holds kept by the spectrum window's Ok on
 // loading; the amounts of method C derived where the case is rated, not where its window is opened;
 // a KHbeta given in the other factors window, then the level factors typed and the KHbeta window
-// looked at.
+// looked at; a level KHbeta taken with Ok as one level, then a mode switch in the same showing; the
+// equation A.2 set aside by the direct mode, then a Miner spectrum made by the service life.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     for (const char* recorded :
@@ -1378,7 +1381,9 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                    "start:uncalculated life[ spec[ lfac:a1:793 ]esc hyp ] calc",
                    "start:uncalculated calc save",
                    "start:spectrum look:khb",
-                   "start:one khb:Cesc:964 other:36:325 life[ spec[ ones ]ok ] look:khb"}) {
+                   "start:one khb:Cesc:964 other:36:325 life[ spec[ ones ]ok ] look:khb",
+                   "start:one load[ mode:2 spec[ ones ]ok mode:3 ] load[ mode:1 ]",
+                   "start:internal load[ mode:2 box:2 mode:3 ] life[ ] load[ mode:3 f5:900 mode:2 ]"}) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);

@@ -148,7 +148,8 @@ TEST_F(ServiceLifeCase, LivesAreThoseOfTheFactorsShown) {
 
 // The spectrum the service life makes of a one-level case or of given equivalent loads starts from
 // the case's own load (the largest given), speed and cycles as one level, in the program that made
-// the case and in a fresh one given it alike; a spectrum the case holds is kept.
+// the case and in a fresh one given it alike (also where the case took the loads from a spectrum,
+// whose table it does not hold); a spectrum the case holds is kept.
 TEST_F(ServiceLifeCase, ItsSpectrumStartsFromTheCasesOwnLoad) {
     const auto table = [] {  // the spectrum window's count and levels, left with Esc
         const double own = G.LoadInputMethod == kDirectEquivalentLoad ? LargestEquivalentLoad(G)
@@ -174,15 +175,26 @@ TEST_F(ServiceLifeCase, ItsSpectrumStartsFromTheCasesOwnLoad) {
         if (file == Stage()) return LoadData(file);
         ui::test::QueueFileName(file), Click(Form1->Button10);
     };
-    // One level taken from the spectrum case, saved.
-    LoadData(Stage());
-    ui::test::QueueModal(Zatizeni_F, [](ui::Form&) { Click(Zatizeni_F->RadioButton3), Click(Zatizeni_F->Button14); });
-    Click(Form1->Button3);
-    Save("one");
+    // One level or equivalent loads given taken from the spectrum case, calculated and saved.
+    const auto taken = [&](const std::string& name) {
+        LoadData(Stage());
+        ui::test::QueueModal(Zatizeni_F, [name](ui::Form&) {
+            TZatizeni_F& w = *Zatizeni_F;
+            Click(name == "one" ? w.RadioButton3 : w.RadioButton5);
+            for (int n = 22; n <= 25 && name == "direct"; ++n) Put(w.Field(n), std::to_string(5000 * (n - 17)));
+            Click(w.Button14);
+        });
+        Click(Form1->Button3);
+        Save(name);
+    };
     const std::string cases = std::string(TEST_SOURCE_ROOT) + "/tests/karvelo/cases/";
-    for (const std::string& file : {Path("one"), cases + "direct-equivalent-loads.PEV", Stage()}) {
+    for (const std::string& file : {Path("one"), Path("direct"), cases + "direct-equivalent-loads.PEV", Stage()}) {
         SCOPED_TRACE(file);
-        if (file != Path("one")) SetUp(), LoadData(Stage()), open(file);
+        SetUp();
+        if (file == Path("one") || file == Path("direct"))
+            taken(file == Path("one") ? "one" : "direct");
+        else
+            LoadData(Stage()), open(file);
         const std::vector<std::string> running = table();
         SetUp();
         open(file);

@@ -73,7 +73,7 @@ TEST_F(LoadingWindow, MethodicsActAsOneChoiceAndOneLevelKeepsTheirHypothesis) {
         EXPECT_EQ(G.KvEkv, 1);
         EXPECT_FALSE(load.CheckBox3->Visible());
         Click(load.Button14);  // no loads: refused
-        EXPECT_EQ(Messages().back(), "All forces of the spectrum are not yet entered.");
+        EXPECT_EQ(Messages().back(), "Not entered all the torque moments.");
         EXPECT_EQ(load.ActiveControl(), load.Field(22));
         for (int n = 22; n <= 25; ++n) Put(load.Field(n), "1000");
         Click(load.Button14);
