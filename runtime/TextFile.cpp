@@ -250,6 +250,11 @@ std::string AtLine(int line, const std::string& name, const std::string& what) {
     return "Line " + std::to_string(line) + " of " + name + " " + what;
 }
 
+std::string MissingLine(const std::string& name, std::size_t lines) {
+    if (lines == 0) return name + " is empty";
+    return AtLine(static_cast<int>(lines) + 1, name, "is missing: the file ends after line " + std::to_string(lines));
+}
+
 std::string InsteadOf(const std::string& text, const std::string& what) {
     constexpr std::size_t kShown = 40;  // a long line is cut where a box shows it
     const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
@@ -260,10 +265,7 @@ bool TextFile::Eof() const { return mode_ != Mode::Reading || pos_ >= lines_.siz
 
 std::string TextFile::ReadLn() {
     requireMode(Mode::Reading);
-    if (pos_ >= lines_.size())
-        throw FileError(pos_ == 0 ? name_ + " is empty"
-                                  : AtLine(LineNumber() + 1, name_,
-                                           "is missing: the file ends after line " + std::to_string(pos_)));
+    if (pos_ >= lines_.size()) throw FileError(MissingLine(name_, pos_));
     return lines_[pos_++];
 }
 

@@ -80,6 +80,9 @@ private:
 
 // The text of a FileError naming a line: "Line 12 of NAME " + what.
 std::string AtLine(int line, const std::string& name, const std::string& what);
+// The text of a FileError for the line after the last of a file of `lines` lines: "NAME is
+// empty", or "Line 13 of NAME is missing: the file ends after line 12".
+std::string MissingLine(const std::string& name, std::size_t lines);
 // What a line holds where `what` belongs: "is blank where a number belongs", or
 // "holds \"abc\" where a number belongs" (a long text cut after 40 characters).
 std::string InsteadOf(const std::string& text, const std::string& what);

@@ -25,9 +25,7 @@ std::string Now(const char* format) {
     return text;
 }
 
-void ShowFileError(const std::string& text, const std::string& caption) {
-    ui::MessageBox(text, caption, ui::MB_OK | ui::MB_ICONERROR);
-}
+void ShowFileError(const CaseFileError& e) { ui::MessageBox(e.BoxText(), e.Caption(), ui::MB_OK | ui::MB_ICONERROR); }
 
 const char* SpectrumCaption(int methodics) {
     switch (methodics) {
@@ -52,9 +50,9 @@ void TForm1::Button9Click() {
     try {
         SaveDialog1.FileName = SaveCase(SaveDialog1.FileName, Now("%X"), Now("%x")).results;
     } catch (const CaseFileError& e) {
-        ShowFileError(e.BoxText(), e.Caption());
-    } catch (const std::exception&) {
-        ShowFileError(kSaveErrorText, kSaveCaption);
+        ShowFileError(e);
+    } catch (const std::exception& e) {
+        ShowFileError(CaseFileError(CaseFileError::Command::Save, e.what()));
     }
 }
 
@@ -65,10 +63,10 @@ void TForm1::Button10Click() {
         try {
             LoadCase(OpenDialog1.FileName);
         } catch (const CaseFileError& e) {
-            ShowFileError(e.BoxText(), e.Caption());
+            ShowFileError(e);
             return;
-        } catch (const std::exception&) {
-            ShowFileError(kLoadErrorText, kLoadCaption);
+        } catch (const std::exception& e) {
+            ShowFileError(CaseFileError(CaseFileError::Command::Load, e.what()));
             return;
         }
     } else {

@@ -10,14 +10,14 @@
 
 namespace karvelo {
 
-CaseFileError::CaseFileError(Command command, const std::string& detail, const std::string& note)
-    : std::runtime_error(detail), command_(command), note_(note) {}
+CaseFileError::CaseFileError(Command command, const std::string& cause, const std::string& note)
+    : std::runtime_error(cause), command_(command), note_(note) {}
 
 const std::string& CaseFileError::Caption() const { return command_ == Command::Save ? kSaveCaption : kLoadCaption; }
 
 std::string CaseFileError::BoxText() const {
     const std::string& text = command_ == Command::Save ? kSaveErrorText : kLoadErrorText;
-    return note_.empty() ? text : text + "\r\r" + note_;
+    return text + "\r\r" + what() + "." + (note_.empty() ? "" : "\r\r" + note_);
 }
 
 CaseFileNames DeriveCaseFileNames(const std::string& chosenName) {
@@ -37,7 +37,10 @@ void WriteCaseFile(rt::FileGroup& files, const std::string& name, const std::fun
         files.Add(CaseFile);
     } catch (const std::exception& e) {
         CaseFile.Abandon();
-        throw CaseFileError(CaseFileError::Command::Save, name + ": " + e.what());
+        // The file's own errors name it.
+        const std::string cause = e.what();
+        throw CaseFileError(CaseFileError::Command::Save,
+                            cause.find(name) == std::string::npos ? name + ": " + cause : cause);
     }
 }
 
@@ -58,13 +61,13 @@ std::string PartlySavedNote(const std::vector<std::string>& files, const std::ve
 
 CaseFileNames WriteCaseFiles(const std::string& chosenName, const std::string& time, const std::string& date) {
     if (rt::ExtractFileName(chosenName).empty())
-        throw CaseFileError(CaseFileError::Command::Save, "no file name chosen");
+        throw CaseFileError(CaseFileError::Command::Save, "No file name was chosen");
     const CaseFileNames names = DeriveCaseFileNames(chosenName);
     // A case that cannot be stored so that it loads again is refused before any file changes.
     try {
         ComposeDataFile();
     } catch (const std::exception& e) {
-        throw CaseFileError(CaseFileError::Command::Save, names.data + ": " + e.what());
+        throw CaseFileError(CaseFileError::Command::Save, e.what());
     }
     rt::FileGroup files;
     WriteCaseFile(files, names.listing, [&] { WriteInputListing(CaseFile, {time, date, names.listing}); });
@@ -94,7 +97,7 @@ void ReadCaseFile(const std::string& fileName) {
         CaseFile.Close();
     } catch (const std::exception& e) {
         CaseFile.Close();
-        throw CaseFileError(CaseFileError::Command::Load, e.what(), e.what() + std::string("."));
+        throw CaseFileError(CaseFileError::Command::Load, e.what());
     }
     // A nominal load the file does not hold is none, not the program's start value; the KA the
     // load mode fixes is that of the stresses whatever the file says.

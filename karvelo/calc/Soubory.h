@@ -22,14 +22,14 @@ namespace karvelo {
 
 // ---- Errors of the Save data and Load data commands
 
-// A failed save or load.  The command shows BoxText() in an error box captioned Caption();
-// what() tells the detail (the file and the line or value at fault).  `note` follows the box's
-// text after an empty line: a refused load's cause, a save that left some of its files replaced
-// names them there.
+// A failed save or load.  The command shows BoxText() in an error box captioned Caption(): the
+// command's text, then after an empty line the cause, what() (the file and the line or value at
+// fault, or what the system refused), and after another the note (a save that left some of its
+// files replaced names them there).
 class CaseFileError : public std::runtime_error {
 public:
     enum class Command { Save, Load };
-    CaseFileError(Command command, const std::string& detail, const std::string& note = std::string());
+    CaseFileError(Command command, const std::string& cause, const std::string& note = std::string());
     Command Which() const { return command_; }
     const std::string& Caption() const;
     std::string BoxText() const;

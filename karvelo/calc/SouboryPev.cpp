@@ -308,7 +308,7 @@ std::string OutOfBounds(double v, const Bounds& bounds) {
 
 // The decimal text of a selector or count the reader will accept.
 std::string Checked(long long v, const Range& range) {
-    if (!range.Holds(v)) throw rt::FileError("the case cannot be stored: " + OutOfRange(v, range));
+    if (!range.Holds(v)) throw rt::FileError("The case cannot be stored: " + OutOfRange(v, range));
     return std::to_string(v);
 }
 
@@ -347,7 +347,7 @@ public:
     }
     void Integer(std::int16_t& n, const Range& range) { lines.push_back(Checked(n, range)); }
     void Bounded(double& x, const Bounds& bounds) {
-        if (!bounds.Holds(x)) throw rt::FileError("the case cannot be stored: " + OutOfBounds(x, bounds));
+        if (!bounds.Holds(x)) throw rt::FileError("The case cannot be stored: " + OutOfBounds(x, bounds));
         Number(x);
     }
     void ExactFlagText(bool& f) { FlagText(f); }
@@ -357,7 +357,7 @@ private:
     // saves again as it was saved whatever it derives from what it read.
     std::string Real(double x) const {
         if (!std::isfinite(x))
-            throw rt::FileError("the case cannot be stored: line " + std::to_string(lines.size() + 1) +
+            throw rt::FileError("The case cannot be stored: line " + std::to_string(lines.size() + 1) +
                                 " of the data file would hold " + rt::Str(x, 0, 0));
         return rt::StrRealExact(x);
     }
@@ -624,7 +624,7 @@ void WalkSections(Io& io, GlobalData& g) {
         if constexpr (reading)
             io.Fail("holds the " + refused);
         else
-            throw rt::FileError("the case cannot be stored: " + refused);
+            throw rt::FileError("The case cannot be stored: " + refused);
     }
     if (reading) g.ShaftDataHeld = g.KHbetaMethod == "ISO_C";  // a method C case holds its shaft data
     if (g.KHbetaMethod == "bcal") io.Bcal(g.bcal);

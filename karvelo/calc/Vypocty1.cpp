@@ -69,11 +69,13 @@ void FloorKv(double& kv) {
     if (!G.KvDirect && kv < 1) kv = 1;
 }
 
-// One message of the accuracy-range check: the note, the heading and the violated range lines,
-// then the accuracy window with the focus on the given fields in turn (the last one keeps it).
+// One message of the accuracy-range check, once in an action of the user: the note, the heading
+// and the violated range lines, then the accuracy window with the focus on the given fields in
+// turn (the last one keeps it).
 void ReportAccuracyRange(const std::string& note, const std::string& lines, const std::vector<int>& focus) {
-    rt::MessageBox(note + "Some of gears dimensions are out of range given by ISO 1328-1 :\r" + lines, "Information",
-                   rt::MB_OK | rt::MB_ICONINFORMATION);
+    const std::string text = note + "Some of gears dimensions are out of range given by ISO 1328-1 :\r" + lines;
+    if (!win::AccuracyWindowScope::FirstReport(text)) return;
+    rt::MessageBox(text, "Information", rt::MB_OK | rt::MB_ICONINFORMATION);
     for (int edit : focus) win::FocusAccuracyField(edit);
     win::ShowAccuracyForm();
 }

@@ -1,5 +1,6 @@
 #include "karvelo/calc/WindowHooks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "karvelo/calc/Global.h"
@@ -68,6 +69,21 @@ bool AccuracyWindowScope::Passes(bool show) {
     if (action->kind_ == AccuracyRequests::ByCaller) return !show;
     if (action->opened_) return false;
     if (show) action->opened_ = true;
+    return true;
+}
+
+// The reports of a trial are its own: one told in the action before it is held again, and none
+// it holds counts as told to the user.
+bool AccuracyWindowScope::FirstReport(const std::string& text) {
+    AccuracyWindowScope *action = nullptr, *trial = nullptr;
+    for (AccuracyWindowScope* s = g_innermost; s; s = s->outer_) {
+        action = s;
+        if (s->kind_ == AccuracyRequests::None) trial = s;
+    }
+    if (!action) return true;
+    std::vector<std::string>& told = (trial ? trial : action)->reported_;
+    if (std::find(told.begin(), told.end(), text) != told.end()) return false;
+    told.push_back(text);
     return true;
 }
 

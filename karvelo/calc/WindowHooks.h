@@ -95,10 +95,15 @@ public:
 
     // Whether a request (a show, or a focus) of the accuracy window passes the scopes in force.
     static bool Passes(bool show);
+    // Whether the range report `text` is told: once in an action, however often the calculation
+    // checks the ranges, and once in a trial (the outermost None scope), whose reports are its
+    // own; always outside every scope.
+    static bool FirstReport(const std::string& text);
 
 private:
     AccuracyRequests kind_;
     bool opened_ = false;
+    std::vector<std::string> reported_;
     AccuracyWindowScope* outer_;
 };
 

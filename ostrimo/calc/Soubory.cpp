@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ostrimo/calc/Geometricke_vypocty.h"
@@ -22,8 +25,6 @@ namespace {
 const char* const kSeparator = "---------------------------";  // 27 hyphens
 const char* const kTestDimensionsTitle = "Test dimensions -";
 const char* const kToolsTitle = "Tools -";
-
-void ShowDataFileErrorBox() { rt::MessageBox(kDataFileError, kErrorCaption, rt::MB_OK); }
 
 // ---------------------------------------------------------------- writer
 
@@ -51,32 +52,56 @@ const char* ThinningChoice() {
 
 // ---------------------------------------------------------------- reader
 
-struct Malformed {};
+// A file the reader refuses: the line and what is wrong with it.
+struct Malformed {
+    std::string cause;
+};
+
+// A value read that the main dialog's validators would refuse, and the rule it breaks in their
+// words.
+struct Refusal {
+    const double* value;
+    std::string rule;
+};
 
 class CaseReader {
 public:
-    CaseReader(GlobalData& g, const std::vector<std::string>& lines) : g_(g), lines_(lines) {}
+    // `name` is the file's, for the cause of a refusal.
+    CaseReader(GlobalData& g, const std::vector<std::string>& lines, std::string name = std::string())
+        : g_(g), lines_(lines), name_(std::move(name)) {}
 
     void Read();
+    // Refuses the file for a value read, naming its line and what it holds.
+    [[noreturn]] void Refuse(const Refusal& refusal) const;
 
 private:
     bool End() const { return next_ >= lines_.size(); }
     std::string Line() {
-        if (End()) throw Malformed{};  // the file ends early
+        if (End()) throw Malformed{rt::MissingLine(name_, lines_.size())};
         return lines_[next_++];
+    }
+    // Refuses the line read last.
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw Malformed{rt::AtLine(static_cast<int>(next_), name_, what)};
     }
     // A number of type T (rt::Val's syntax: leading blanks, nothing after the number).
     template <typename T>
-    T Number() {
+    T Number(const char* what) {
+        const std::string line = Line();
         T v{};
         int code = 0;
-        rt::Val(Line(), v, code);
-        if (code != 0) throw Malformed{};
+        rt::Val(line, v, code);
+        if (code != 0) Fail(rt::InsteadOf(line, what));
         return v;
     }
-    double Real() { return Number<double>(); }
-    std::int32_t Integer() { return Number<std::int32_t>(); }
-    std::int16_t ShortInteger() { return Number<std::int16_t>(); }
+    double Real() { return Number<double>("a number"); }
+    // A real the validators judge: its line is kept.
+    void Real(double& v) {
+        v = Real();
+        lineOf_[&v] = next_;
+    }
+    std::int32_t Integer() { return Number<std::int32_t>("a whole number"); }
+    std::int16_t ShortInteger() { return Number<std::int16_t>("a whole number from -32768 to 32767"); }
     bool Flag() { return Line() == "1"; }
     // The file's last line, which a file may lack: read as empty.
     std::string LastLine() { return End() ? std::string() : Line(); }
@@ -86,8 +111,19 @@ private:
 
     GlobalData& g_;
     const std::vector<std::string>& lines_;
+    std::string name_;
     std::size_t next_ = 0;
+    std::map<const double*, std::size_t> lineOf_;  // 1-based
 };
+
+void CaseReader::Refuse(const Refusal& refusal) const {
+    const auto at = lineOf_.find(refusal.value);
+    if (at == lineOf_.end()) throw Malformed{name_ + " holds a value that breaks the rule: " + refusal.rule};
+    const std::string& line = lines_[at->second - 1];
+    const std::size_t first = line.find_first_not_of(' '), last = line.find_last_not_of(' ');
+    throw Malformed{rt::AtLine(static_cast<int>(at->second), name_,
+                               "holds " + line.substr(first, last - first + 1) + ": " + refusal.rule)};
+}
 
 // The test dimensions that the file keeps as 0 because they were not computed: a span, ball,
 // dimension over balls or contact diameter that is no length, and the chords with their ranges
@@ -108,7 +144,8 @@ void ForgetTestDimensionsKeptAsZero(GlobalData& g) {
 void CaseReader::Read() {
     GlobalData& g = g_;
     const std::int32_t type = Integer();
-    if (type < kExternalGearing || type > kRackMateType) throw Malformed{};
+    if (type < kExternalGearing || type > kRackMateType)
+        Fail("holds the gearing type " + std::to_string(type) + " outside 1..4");
     g.RackMate = type == kRackMateType;
     g.GearingType = g.RackMate ? kExternalGearing : type;
 
@@ -117,25 +154,22 @@ void CaseReader::Read() {
     g.BacklashByThinning = Flag();
     if (g.BacklashByThinning) {
         const std::string choice = Line();
-        if (choice != "1" && choice != "2" && choice != "3") throw Malformed{};
+        if (choice != "1" && choice != "2" && choice != "3")
+            Fail(rt::InsteadOf(choice, "the thinning choice 1, 2 or 3"));
         g.ThinBothWheels = choice == "1";
         g.ThinPinionOnly = choice == "2";
         g.ThinWheelOnly = choice == "3";
     }
-    g.mn = Real();
-    g.z1 = Real();
-    g.z2 = Real();
+    Real(g.mn);
+    Real(g.z1);
+    Real(g.z2);
     if (g.GearingType == kBevelGearing) {
         g.z1Bevel = g.z1;
         g.z2Bevel = g.z2;
     }
-    g.betaDeg = Real();
+    Real(g.betaDeg);
     g.beta = DegToRad(g.betaDeg);
-    g.b = Real();
-    g.xsum = Real();
-    g.x1 = Real();
-    g.x2 = Real();
-    g.aw = Real();
+    for (double* v : {&g.b, &g.xsum, &g.x1, &g.x2, &g.aw}) Real(*v);
     if (g.BacklashByShifting) {
         g.awBacklash = Real();
         g.alfawtBacklash = DegToRad(Real());
@@ -144,20 +178,12 @@ void CaseReader::Read() {
         g.xsumBacklash = Real();
         g.xsumNoBacklash = Real();
     }
-    g.alfawtDeg = Real();
+    Real(g.alfawtDeg);
     g.alfawt = DegToRad(g.alfawtDeg);
-    g.jn = Real();
-    g.k = Real();
-    g.haP1 = Real();
-    g.haP2 = Real();
-    g.cP1 = Real();
-    g.cP2 = Real();
-    g.rofP1 = Real();
-    g.rofP2 = Real();
-    g.alfaP = Real();
+    for (double* v : {&g.jn, &g.k, &g.haP1, &g.haP2, &g.cP1, &g.cP2, &g.rofP1, &g.rofP2, &g.alfaP}) Real(*v);
     g.alfan = DegToRad(g.alfaP);
-    g.da1 = Real();
-    (g.RackMate ? g.ha2 : g.da2) = Real();
+    Real(g.da1);
+    Real(g.RackMate ? g.ha2 : g.da2);
     if (g.GearingType == kInternalGearing) {
         g.z0 = Integer();
         g.x0 = Real();
@@ -171,11 +197,12 @@ void CaseReader::Read() {
     g.AmcUndivided = Flag();
     g.BacklashCreated = Flag();
     const std::int32_t lastInput = Integer();
-    if (lastInput < kNoComputingInput || lastInput > kAlfawtInput) throw Malformed{};
+    if (lastInput < kNoComputingInput || lastInput > kAlfawtInput)
+        Fail("holds the computing input " + std::to_string(lastInput) + " outside 0..10");
     g.LastComputingInput = static_cast<std::int16_t>(lastInput);
     g.RoundedRoot = Flag();
     if (g.GearingType == kBevelGearing) {
-        g.SigmaDeg = Real();
+        Real(g.SigmaDeg);
         g.Sigma = DegToRad(g.SigmaDeg);
     }
 
@@ -214,58 +241,95 @@ void CaseReader::Read() {
     if (!g.BacklashByExtraAmc) g.xsumNoBacklash = g.xsum;
 }
 
-// The values the main dialog's validators would refuse, and values the case cannot hold at
-// all.  Values a computation may have set (the sum of AMC, the coefficients, the centre
-// distance and the working angle that were not the last computing input) are held to their
-// sign only, and the tip diameters that were not given not at all: the program saves them as
-// it computed them, and computes them again when the file is opened.
-bool AcceptedByTheValidators(const GlobalData& g) {
+// The first value the main dialog's validators would refuse, or a value the case cannot hold at
+// all.  Values a computation may have set (the sum of AMC, the coefficients, the centre distance
+// and the working angle that were not the last computing input) are held to their sign only, and
+// the tip diameters that were not given not at all: the program saves them as it computed them,
+// and computes them again when the file is opened.
+std::optional<Refusal> RefusedByTheValidators(const GlobalData& g) {
     constexpr double kRounding = 1e-9;  // the file keeps 12 decimals
     const bool internal = g.GearingType == kInternalGearing, bevel = g.GearingType == kBevelGearing, rack = g.RackMate;
     auto within = [](double x, double low, double high) { return x >= low && x <= high; };
-    if (!(g.mn > 0) || !(g.b > 0)) return false;
-    if (!(g.z1 >= 4)) return false;
-    if (internal ? !(g.z2 <= -4) : rack ? !(g.z2 > 5000) : !(g.z2 >= 4)) return false;
-    if ((internal || bevel) && std::fabs(g.z2) < g.z1) return false;  // the pinion is the smaller gear
-    if (!(g.betaDeg >= 0 && g.betaDeg < 90)) return false;            // the helix search may pass the typed 80
-    if (!(g.alfaP > 0 && g.alfaP <= 50)) return false;
-    if (!within(g.jn, 0, g.mn)) return false;
-    if (bevel && !(g.SigmaDeg > 0 && g.SigmaDeg < 180)) return false;
+    auto limit = [](double x) { return rt::Str(x, 6, 4); };
+    if (!(g.mn > 0)) return Refusal{&g.mn, "Normal module must be greater than 0"};
+    if (!(g.b > 0)) return Refusal{&g.b, "Facewidth must be greater than 0"};
+    if (!(g.z1 >= 4)) return Refusal{&g.z1, "Pinion teeth number must be greater than 3"};
+    if (internal && !(g.z2 <= -4)) return Refusal{&g.z2, "Teeth number for the annular gear must be less than -3"};
+    if (rack && !(g.z2 > 5000)) return Refusal{&g.z2, "Teeth number of a rack must be greater than 5000"};
+    if (!internal && !rack && !(g.z2 >= 4)) return Refusal{&g.z2, "Wheel teeth number must be greater than 3"};
+    if ((internal || bevel) && std::fabs(g.z2) < g.z1)  // the pinion is the smaller gear
+        return Refusal{&g.z2, "Pinion teeth number must be less (or equal) than teeth number of wheel"};
+    if (!(g.betaDeg >= 0 && g.betaDeg < 90))  // the helix search may pass the typed 80
+        return Refusal{&g.betaDeg, std::string(bevel ? "Teeth inclination angle at mean of the facewidth"
+                                                     : "Helix angle at reference cylinder \xC3\x9F") +
+                                       " must be from 0 to less than 90\xC2\xB0"};
+    if (!(g.alfaP > 0 && g.alfaP <= 50))
+        return Refusal{&g.alfaP, "Normal rack flank angle must be from 0 to 50\xC2\xB0"};
+    if (!(g.jn >= 0)) return Refusal{&g.jn, "Backlash must be positive"};
+    if (!(g.jn <= g.mn)) return Refusal{&g.jn, "Backlash must be smaller than normal module"};
+    if (bevel && !(g.SigmaDeg > 0 && g.SigmaDeg < 180))
+        return Refusal{&g.SigmaDeg, "Gearing shafts angle must be greater than 0 and less than 180\xC2\xB0"};
     // Basic rack: addendum and clearance within a quarter pitch, the root radius within a full
     // rounding (negative ones only get a warning).
     const double quarter = std::numbers::pi / 4 / std::tan(g.alfan);
-    if (!within(g.haP1, 0, quarter - g.cP1 + kRounding) || !within(g.haP2, 0, quarter - g.cP2 + kRounding))
-        return false;
-    if (!within(g.cP1, 0, quarter - g.haP1 + kRounding) || !within(g.cP2, 0, quarter - g.haP2 + kRounding))
-        return false;
-    auto rootRadiusMax = [&](double toolAddendum) { return FullRoundedRootRadius(g.alfan, toolAddendum) + 0.0001; };
-    if (!g.Protuberance1 && !(g.rofP1 <= rootRadiusMax(g.haP2 + g.cP2))) return false;
-    if (!internal && !g.Protuberance2 && !(g.rofP2 <= rootRadiusMax(g.haP1 + g.cP1))) return false;
+    const struct {
+        const double& value;
+        double other;
+        const char* rule;
+    } factors[] = {
+        {g.haP1, g.cP1, "Pinion addendum (proportion height) ha1* must be from 0 to "},
+        {g.haP2, g.cP2, "Wheel addendum (proportion height) ha2* must be from 0 to "},
+        {g.cP1, g.haP1, "Pinion tip clearance (proportion height) c1* must be from 0 to "},
+        {g.cP2, g.haP2, "Wheel tip clearance (proportion height) c2* must be from 0 to "},
+    };
+    for (const auto& f : factors)
+        if (!within(f.value, 0, quarter - f.other + kRounding))
+            return Refusal{&f.value, f.rule + limit(quarter - f.other)};
+    const auto rootRadiusMax = [&](double toolAddendum) { return FullRoundedRootRadius(g.alfan, toolAddendum); };
+    if (!g.Protuberance1 && !(g.rofP1 <= rootRadiusMax(g.haP2 + g.cP2) + 0.0001))
+        return Refusal{&g.rofP1, "Pinion root rounding radius (proportion size) must be from 0 to " +
+                                     limit(rootRadiusMax(g.haP2 + g.cP2))};
+    if (!internal && !g.Protuberance2 && !(g.rofP2 <= rootRadiusMax(g.haP1 + g.cP1) + 0.0001))
+        return Refusal{&g.rofP2, "Wheel root rounding radius (proportion size) must be from 0 to " +
+                                     limit(rootRadiusMax(g.haP1 + g.cP1))};
     // Tip diameters typed (a rack's addendum)
-    if (g.TipDiameter1Given && !(g.da1 > 0)) return false;
+    if (g.TipDiameter1Given && !(g.da1 > 0)) return Refusal{&g.da1, "Pinion tip diameter must be greater than 0"};
     if (rack) {
-        if (!within(g.ha2, 0, g.mn * quarter + kRounding)) return false;
-    } else if (g.TipDiameter2Given && (internal ? !(g.da2 < 0) : !(g.da2 > 0))) {
-        return false;
+        if (!within(g.ha2, 0, g.mn * quarter + kRounding))
+            return Refusal{&g.ha2, "Rack addendum must be from 0 to " + limit(g.mn * quarter) + " mm"};
+    } else if (g.TipDiameter2Given && internal && !(g.da2 < 0)) {
+        return Refusal{&g.da2, "Wheel tip diameter must be negative"};
+    } else if (g.TipDiameter2Given && !internal && !(g.da2 > 0)) {
+        return Refusal{&g.da2, "Wheel tip diameter must be greater than 0"};
     }
     switch (g.LastComputingInput) {
         case kNoComputingInput:
-        case kXsumInput: return within(g.xsum, -15, 10);
-        case kX1Input: return within(g.x1, -15, 8);
-        case kX2Input: return within(g.x2, -15, 8);
-        case kAwInput: return bevel || rack || (internal ? g.aw < 0 : g.aw > 0);
-        case kAlfawtInput: return g.alfawtDeg > 0;
-        default: return true;
+        case kXsumInput:
+            if (!within(g.xsum, -15, 10))
+                return Refusal{&g.xsum, "Sum of Addendum Modification Coefficients x1+x2 must be from -15 to 10"};
+            break;
+        case kX1Input:
+            if (!within(g.x1, -15, 8))
+                return Refusal{&g.x1, "Pinion Addendum Modification Coefficient x1 must be from -15 to 8"};
+            break;
+        case kX2Input:
+            if (!within(g.x2, -15, 8))
+                return Refusal{&g.x2, "Wheel Addendum Modification Coefficient x2 must be from -15 to 8"};
+            break;
+        case kAwInput:
+            if (!bevel && !rack && internal && !(g.aw < 0))
+                return Refusal{&g.aw, "Working centre distance a must be negative"};
+            if (!bevel && !rack && !internal && !(g.aw > 0))
+                return Refusal{&g.aw, "Working centre distance a must be greater than 0"};
+            break;
+        case kAlfawtInput:
+            if (!(g.alfawtDeg > 0))
+                return Refusal{&g.alfawtDeg, "Working transverse pressure angle must be greater than 0"};
+            break;
+        default: break;
     }
+    return std::nullopt;
 }
-
-}  // namespace
-
-void ShowDataFileError() {
-    if (G.ValCode != 0) ShowDataFileErrorBox();
-}
-
-namespace {
 
 // The lines of the case, to the file or to the lines the case keeps.
 void WriteCaseLines() {
@@ -392,10 +456,11 @@ bool ReadGeometryDataFile() {
     while (!DataFile.Eof()) lines.push_back(DataFile.ReadLn());
     GlobalData read = StartOfARead(lines);
     try {
-        CaseReader(read, lines).Read();
-        if (!AcceptedByTheValidators(read)) throw Malformed{};
-    } catch (const Malformed&) {
-        ShowDataFileErrorBox();
+        CaseReader reader(read, lines, DataFile.Name());
+        reader.Read();
+        if (const std::optional<Refusal> refusal = RefusedByTheValidators(read)) reader.Refuse(*refusal);
+    } catch (const Malformed& e) {
+        rt::MessageBox(std::string(kDataFileError) + "\r\r" + e.cause + ".", kErrorCaption, rt::MB_OK);
         return false;
     }
     read.ValCode = 0;

@@ -37,7 +37,8 @@ void WriteGeometryDataFile();
 // that the main dialog's validators refuse (module, numbers of teeth (an internal or bevel
 // pinion larger than its wheel among them), helix angle,
 // facewidth, basic rack, flank angle, typed tip diameters, backlash, shaft angle, the
-// typed computing input) shows "Error or incompatibility in the input data file" and
+// typed computing input) shows "Error or incompatibility in the input data file" with the
+// cause after an empty line (the line and what it holds, with the rule a value breaks) and
 // leaves the global data as it was (false).
 bool ReadGeometryDataFile();
 
@@ -52,8 +53,5 @@ void KeepDataFileValues();
 // AMC, the working centre distance and the working pressure angle from the one given
 // last (as its validator computed them) and the pair's dimensions.
 void ComputeFromDataFileValues();
-
-// Shows the data-file error box when ValCode is non-zero.
-void ShowDataFileError();
 
 }  // namespace ostrimo

@@ -128,5 +128,47 @@ TEST_F(MethodCInputs, OneActionOpensTheAccuracyWindowOnceAtMost) {
     EXPECT_EQ(Shown("Presnost_F"), 3);  // a window the script left open, or one more, fails the harness
 }
 
+// Faces of 1300 mm lie outside the accuracy standard's range: a Calculation of a spectrum, which
+// checks the ranges for every level, tells each message once, and the next Calculation again; so
+// does the Ok of the method C window, which computes them again for the inputs taken.
+TEST_F(MethodCInputs, OneActionTellsEachRangeMessageOnce) {
+    QueueModal(Spektrum_F, [](ui::Form&) { Click(Spektrum_F->Button2); });
+    LoadCase("spectrum-then-one-level.PEV");
+    QueueModal(Rozmery_F, [](ui::Form&) {
+        Put(Rozmery_F->Field(1), "1300"), Put(Rozmery_F->Field(2), "1300"), Click(Rozmery_F->Button1);
+    });
+    Click(Form1->Button4);
+    const std::string heading =
+        "Some of gears dimensions are out of range given by ISO 1328-1 :\r"
+        "- allowable facewidth bwh         4.....1200 mm\r";
+    const std::vector<std::string> both = {
+        "Values from the direct input will be used for the deviations fpb1,2.\r\r" + heading,
+        "Values from the direct input will be used for the deviations fHbeta1,2.\r\r" + heading};
+    for (int calculation = 1; calculation <= 2; ++calculation) {
+        ui::test::Notices().Clear();
+        QueueModal(Presnost_F, [](ui::Form&) { Esc(); });
+        Click(Form1->Button8);
+        EXPECT_EQ(Messages(), both) << calculation;
+    }
+    EXPECT_TRUE(G.fpb1UseDirect && G.fpb2UseDirect && G.fHbeta1UseDirect && G.fHbeta2UseDirect);
+    EXPECT_EQ(Shown("Presnost_F"), 2);
+
+    SetUp(), LoadCase("stage-one-load.PEV");
+    QueueModal(Rozmery_F, [](ui::Form&) {
+        Put(Rozmery_F->Field(1), "1300"), Put(Rozmery_F->Field(2), "1300"), Click(Rozmery_F->Button1);
+    });
+    Click(Form1->Button4);
+    QueueModal(KHbeta_F, [&](ui::Form&) {
+        QueueModal(Presnost_F, [](ui::Form&) { Esc(); });
+        QueueModal(KHbeta_C, [&](ui::Form&) {
+            ui::test::Notices().Clear();
+            Click(KHbeta_C->Button5);
+            EXPECT_EQ(Messages(), (std::vector<std::string>{both[1], both[0]}));
+        });
+        Click(KHbeta_F->CheckBox5), Click(KHbeta_F->Button1);
+    });
+    Click(Form1->Button6);
+}
+
 }  // namespace
 }  // namespace karvelo::test

@@ -68,11 +68,13 @@ TEST_F(SaveLoad, SaveWritesTheThreeFilesBesideTheChosenOneAndProposesTheResultsN
     EXPECT_NE(ui::test::FileDialogCalls()[0].Options & ui::ofOverwritePrompt, 0u);
 }
 
+// A failed save's box says why.
 TEST_F(SaveLoad, SaveIntoAFolderThatCannotBeWrittenShowsItsBoxAndKeepsTheOldFiles) {
     Spit(Path("not_a_folder"), "a file");
     CalculateAndSave(Path("not_a_folder") + "/case");
     ASSERT_EQ(ui::test::Notices().notices.size(), 1u);
-    EXPECT_EQ(ui::test::Notices().notices[0].text, "The file can not be saved.");
+    EXPECT_EQ(ui::test::Notices().notices[0].text,
+              "The file can not be saved.\r\rCannot create " + Path("not_a_folder/case.VST") + ": Not a directory.");
     EXPECT_EQ(ui::test::Notices().notices[0].caption, "Saving data");
     EXPECT_EQ(ui::test::Notices().notices[0].flags, ui::MB_OK | ui::MB_ICONERROR);
     EXPECT_EQ(Slurp(Path("not_a_folder")), "a file");
@@ -86,7 +88,8 @@ TEST_F(SaveLoad, SaveIntoAFolderThatCannotBeWrittenShowsItsBoxAndKeepsTheOldFile
     ui::test::QueueFileName(Path("case"));
     Click(Form1->Button9);
     rt::TextFile::FailWritesAfter(-1);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"The file can not be saved."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The file can not be saved.\r\rWrite error on " + Path("case.PEV") + "."});
     EXPECT_EQ(Slurp(Path("case.PEV")), "old data");
     EXPECT_EQ(Slurp(Path("case.VYS")), "old results");
     EXPECT_TRUE(Form1->Button9->Enabled());  // the program goes on
@@ -119,10 +122,12 @@ TEST_F(SaveLoad, TheOverwriteQuestionNamesEveryFileTheSaveReplaces) {
 
 // A save failing in any of its three files, or while putting them in place, keeps all three
 // earlier files; only a failure that also defeats putting them back leaves some replaced, and
-// the box names them.  No temporary stays behind.
+// the box names them after the cause.  No temporary stays behind.
 TEST_F(SaveLoad, AFailedSaveKeepsAllThreeEarlierFiles) {
     const std::vector<std::string> names{"case.VST", "case.PEV", "case.VYS"};
-    const std::string box = "The file can not be saved.";
+    const std::string box = "The file can not be saved.\r\r";
+    const std::string oneSaved = ".\r\rcase.VST was saved, case.PEV and case.VYS were not.",
+                      twoSaved = ".\r\rcase.PEV and case.VST were saved, case.VYS was not.";
     // The box of a save failing at `step` ("" when it succeeds); the files checked against it.
     const auto saveFailingAt = [&](int step) {
         SCOPED_TRACE(step);
@@ -140,10 +145,8 @@ TEST_F(SaveLoad, AFailedSaveKeepsAllThreeEarlierFiles) {
             for (const std::string& n : names) shown += Slurp(Path(n)) == "old " + n ? "-" : "+";
             return shown;
         }();
-        EXPECT_EQ(replaced, text == box + "\r\rcase.VST was saved, case.PEV and case.VYS were not."   ? "+--"
-                            : text == box + "\r\rcase.PEV and case.VST were saved, case.VYS was not." ? "++-"
-                                                                                                      : "---")
-            << text;
+        EXPECT_TRUE(text.starts_with(box)) << text;
+        EXPECT_EQ(replaced, text.ends_with(oneSaved) ? "+--" : text.ends_with(twoSaved) ? "++-" : "---") << text;
         return text;
     };
     Click(Form1->Button8);
@@ -153,9 +156,10 @@ TEST_F(SaveLoad, AFailedSaveKeepsAllThreeEarlierFiles) {
     int end = 0;
     while (!saveFailingAt(end).empty()) end += 16;
     for (end -= 15; !saveFailingAt(end).empty();) ++end;
-    EXPECT_EQ(saveFailingAt(end - 3), box);
-    EXPECT_EQ(saveFailingAt(end - 2), box + "\r\rcase.VST was saved, case.PEV and case.VYS were not.");
-    EXPECT_EQ(saveFailingAt(end - 1), box + "\r\rcase.PEV and case.VST were saved, case.VYS was not.");
+    const auto renaming = [&](const char* name) { return box + "Cannot write " + Path(name) + ": Input/output error"; };
+    EXPECT_EQ(saveFailingAt(end - 3), renaming("case.VST") + ".");
+    EXPECT_EQ(saveFailingAt(end - 2), renaming("case.PEV") + oneSaved);
+    EXPECT_EQ(saveFailingAt(end - 1), renaming("case.VYS") + twoSaved);
     EXPECT_GT(end, 100);
 }
 

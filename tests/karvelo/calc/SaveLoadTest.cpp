@@ -73,8 +73,7 @@ TEST_F(SaveLoadTest, FailureOnTheDataFileKeepsTheOldOne) {
     } catch (const CaseFileError& e) {
         EXPECT_EQ(e.Which(), CaseFileError::Command::Save);
         EXPECT_EQ(e.Caption(), "Saving data");
-        EXPECT_EQ(e.BoxText(), "The file can not be saved.");
-        EXPECT_NE(std::string(e.what()).find("case.PEV"), std::string::npos);
+        EXPECT_EQ(e.BoxText(), "The file can not be saved.\r\rWrite error on " + Path("case.PEV") + ".");
     }
     rt::TextFile::FailWritesAfter(-1);
     EXPECT_FALSE(test::fs::exists(Path("case.VST")));  // not put in place without the others
@@ -107,7 +106,13 @@ TEST_F(SaveLoadTest, CaseThatWouldNotLoadIsNotSaved) {
     }
     G.LevelCount = 5;
     G.IT2 = 12;
-    EXPECT_THROW(SaveCase(Path("case"), "t", "d"), CaseFileError);
+    try {
+        SaveCase(Path("case"), "t", "d");
+        ADD_FAILURE() << "saved";
+    } catch (const CaseFileError& e) {
+        EXPECT_EQ(e.BoxText(),
+                  "The file can not be saved.\r\rThe case cannot be stored: accuracy grade 12 outside 1..11.");
+    }
     EXPECT_EQ(Entries(dir), 0u);
 }
 

@@ -5,7 +5,9 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <regex>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -89,17 +91,30 @@ protected:
         return ok;
     }
 
-    // Opening `bytes` is refused with the box and leaves the case as it was.
-    void ExpectRefused(const std::string& bytes, const std::string& what) {
+    // Opening `bytes` is refused with the box naming `cause` (unless empty) and leaves the case as
+    // it was; the cause shown.
+    std::string ExpectRefused(const std::string& bytes, const std::string& what, const std::string& cause) {
         SCOPED_TRACE(what);
         WriteBytes(path, bytes);
         const GlobalData before = G;
         notices.Clear();
         EXPECT_FALSE(Open());
         EXPECT_EQ(G, before);
-        ASSERT_EQ(notices.notices.size(), 1u);
-        EXPECT_EQ(notices.notices[0], (rt::Notice{rt::Notice::Box, "Error or incompatibility in the input data file",
-                                                  "  Error !", rt::MB_OK}));
+        if (notices.notices.size() != 1u) return ADD_FAILURE() << notices.notices.size() << " boxes", "";
+        const rt::Notice& box = notices.notices[0];
+        EXPECT_EQ(box.caption, "  Error !");
+        EXPECT_EQ(box.flags, rt::MB_OK);
+        const std::string text = "Error or incompatibility in the input data file\r\r";
+        EXPECT_TRUE(box.text.starts_with(text) && box.text.ends_with(".")) << box.text;
+        const std::string shown = box.text.substr(text.size(), box.text.size() - text.size() - 1);
+        if (!cause.empty()) {
+            EXPECT_EQ(shown, cause);
+        }
+        return shown;
+    }
+    // The cause naming the line at `index`.
+    std::string At(size_t index, const std::string& what) const {
+        return "Line " + std::to_string(index + 1) + " of " + path + " " + what;
     }
 
     std::optional<test_support::ScratchDir> scratch;
@@ -461,7 +476,8 @@ TEST_F(DataFileTest, TruncatedFileIsRefusedAtEveryLengthButWithoutItsLastLine) {
     Defaults(kExternalGearing);
     G.x1 = 0.25;
     for (size_t n = 0; n + 1 < lines.size(); ++n)
-        ExpectRefused(JoinLines({lines.begin(), lines.begin() + static_cast<long>(n)}), std::to_string(n) + " lines");
+        ExpectRefused(JoinLines({lines.begin(), lines.begin() + static_cast<long>(n)}), std::to_string(n) + " lines",
+                      n == 0 ? path + " is empty" : At(n, "is missing: the file ends after line " + std::to_string(n)));
     WriteBytes(path, JoinLines({lines.begin(), lines.end() - 1}));
     const GlobalData before = G;
     ASSERT_TRUE(Open());
@@ -494,32 +510,40 @@ TEST_F(DataFileTest, MalformedItemsAreRefused) {
     };
     Defaults(kExternalGearing);
     G.mn = 3;
-    ExpectRefused(with(0, "0"), "gearing type 0");
-    ExpectRefused(with(0, "5"), "gearing type 5");
-    ExpectRefused(with(0, "x"), "gearing type text");
-    ExpectRefused(with(0, "1.0"), "gearing type real");
-    ExpectRefused(with(4, "4"), "thinning choice");
-    ExpectRefused(with(5, "1.0x"), "letter after a real");
-    ExpectRefused(with(6, ""), "empty real");
-    ExpectRefused(with(7, "1e999"), "real out of range");
-    ExpectRefused(with(30, "6.5"), "last computing input not whole");
-    ExpectRefused(with(30, "11"), "last computing input too large");
-    ExpectRefused(with(30, "-1"), "last computing input negative");
-    ExpectRefused(with(52, "3.0"), "teeth spanned not whole");
-    ExpectRefused(with(52, "40000"), "teeth spanned out of range");
+    const auto instead = [](const char* text, const char* what) {
+        return "holds \"" + std::string(text) + "\" where " + what + " belongs";
+    };
+    // The line at fault, its text, the cause.
+    const std::tuple<size_t, const char*, std::string> items[] = {
+        {0, "0", "holds the gearing type 0 outside 1..4"},
+        {0, "5", "holds the gearing type 5 outside 1..4"},
+        {0, "x", instead("x", "a whole number")},
+        {0, "1.0", instead("1.0", "a whole number")},
+        {4, "4", instead("4", "the thinning choice 1, 2 or 3")},
+        {5, "1.0x", instead("1.0x", "a number")},
+        {5, "  0.0", "holds 0.0: Normal module must be greater than 0"},
+        {6, "", "is blank where a number belongs"},
+        {7, "1e999", instead("1e999", "a number")},
+        {30, "6.5", instead("6.5", "a whole number")},
+        {30, "11", "holds the computing input 11 outside 0..10"},
+        {30, "-1", "holds the computing input -1 outside 0..10"},
+        {52, "3.0", instead("3.0", "a whole number from -32768 to 32767")},
+        {52, "40000", instead("40000", "a whole number from -32768 to 32767")},
+    };
+    for (const auto& [index, text, cause] : items) ExpectRefused(with(index, text), text, At(index, cause));
 
     Defaults(kBevelGearing);
     Save();
     std::vector<std::string> bevel = SplitLines(ReadBytes(path));
     bevel[32] = "ninety";
     Defaults(kExternalGearing);
-    ExpectRefused(JoinLines(bevel), "shaft angle");
+    ExpectRefused(JoinLines(bevel), "shaft angle", At(32, instead("ninety", "a number")));
 
     Defaults(kInternalGearing);
     Save();
     std::vector<std::string> internal = SplitLines(ReadBytes(path));
     internal[26] = "35.5";
-    ExpectRefused(JoinLines(internal), "cutter teeth");
+    ExpectRefused(JoinLines(internal), "cutter teeth", At(26, instead("35.5", "a whole number")));
 }
 
 TEST_F(DataFileTest, AcceptsWhatTheNumberParserAllows) {
@@ -540,45 +564,52 @@ TEST_F(DataFileTest, AcceptsWhatTheNumberParserAllows) {
     EXPECT_FALSE(G.TipDiameter1Given);
 }
 
-TEST_F(DataFileTest, ErrorBoxFollowsValCode) {
-    G.ValCode = 0;
-    ShowDataFileError();
-    EXPECT_TRUE(notices.notices.empty());
-    G.ValCode = 3;
-    ShowDataFileError();
-    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"Error or incompatibility in the input data file"});
-}
-
-// What the main dialog's validators refuse is refused on reading as well; the program's own
-// files of every gearing type open.
+// What the main dialog's validators refuse is refused on reading as well, the box naming the
+// value's line, what it holds and the rule it breaks; the program's own files of every gearing
+// type open.
 TEST_F(DataFileTest, ValuesTheInputsPageRefusesAreRefused) {
     struct Case {
         int type;  // a gearing type or kRackMateType
         const char* what;
         void (*edit)();
+        const char* rule;
     };
     const Case cases[] = {
-        {kExternalGearing, "tool root radius 1e200", [] { G.rofP1 = 1e200; }},
-        {kExternalGearing, "flank angle 0", [] { G.alfaP = 0; }},
-        {kExternalGearing, "flank angle 50.0001", [] { G.alfaP = 50.0001; }},
-        {kExternalGearing, "module 0", [] { G.mn = 0; }},
-        {kExternalGearing, "pinion of 3 teeth", [] { G.z1 = 3; }},
-        {kInternalGearing, "annular gear of -3 teeth", [] { G.z2 = -3; }},
-        {kRackMateType, "rack of 5000 teeth", [] { G.z2 = 5000; }},
-        {kExternalGearing, "helix angle 90", [] { G.betaDeg = 90; }},
-        {kExternalGearing, "facewidth 0", [] { G.b = 0; }},
-        {kExternalGearing, "addendum above its limit", [] { G.haP1 = 2; }},
-        {kExternalGearing, "negative tip clearance", [] { G.cP2 = -0.1; }},
-        {kExternalGearing, "backlash above the module", [] { G.jn = 1.5; }},
-        {kBevelGearing, "shaft angle 180", [] { G.SigmaDeg = 180; }},
-        {kExternalGearing, "typed negative tip diameter", [] { G.da1 = -50, G.TipDiameter1Given = true; }},
-        {kInternalGearing, "typed positive annular tip diameter", [] { G.da2 = 50, G.TipDiameter2Given = true; }},
-        {kRackMateType, "rack addendum above its limit", [] { G.ha2 = 3; }},
+        {kExternalGearing, "tool root radius 1e200", [] { G.rofP1 = 1e200; },
+         "Pinion root rounding radius (proportion size) must be from 0 to 0.4719"},
+        {kExternalGearing, "flank angle 0", [] { G.alfaP = 0; },
+         "Normal rack flank angle must be from 0 to 50\xC2\xB0"},
+        {kExternalGearing, "flank angle 50.0001", [] { G.alfaP = 50.0001; },
+         "Normal rack flank angle must be from 0 to 50\xC2\xB0"},
+        {kExternalGearing, "module 0", [] { G.mn = 0; }, "Normal module must be greater than 0"},
+        {kExternalGearing, "pinion of 3 teeth", [] { G.z1 = 3; }, "Pinion teeth number must be greater than 3"},
+        {kInternalGearing, "annular gear of -3 teeth", [] { G.z2 = -3; },
+         "Teeth number for the annular gear must be less than -3"},
+        {kRackMateType, "rack of 5000 teeth", [] { G.z2 = 5000; }, "Teeth number of a rack must be greater than 5000"},
+        {kExternalGearing, "helix angle 90", [] { G.betaDeg = 90; },
+         "Helix angle at reference cylinder \xC3\x9F must be from 0 to less than 90\xC2\xB0"},
+        {kExternalGearing, "facewidth 0", [] { G.b = 0; }, "Facewidth must be greater than 0"},
+        {kExternalGearing, "addendum above its limit", [] { G.haP1 = 2; },
+         "Pinion addendum (proportion height) ha1* must be from 0 to 1.9079"},
+        {kExternalGearing, "negative tip clearance", [] { G.cP2 = -0.1; },
+         "Wheel tip clearance (proportion height) c2* must be from 0 to 1.1579"},
+        {kExternalGearing, "backlash above the module", [] { G.jn = 1.5; },
+         "Backlash must be smaller than normal module"},
+        {kBevelGearing, "shaft angle 180", [] { G.SigmaDeg = 180; },
+         "Gearing shafts angle must be greater than 0 and less than 180\xC2\xB0"},
+        {kExternalGearing, "typed negative tip diameter", [] { G.da1 = -50, G.TipDiameter1Given = true; },
+         "Pinion tip diameter must be greater than 0"},
+        {kInternalGearing, "typed positive annular tip diameter", [] { G.da2 = 50, G.TipDiameter2Given = true; },
+         "Wheel tip diameter must be negative"},
+        {kRackMateType, "rack addendum above its limit", [] { G.ha2 = 3; },
+         "Rack addendum must be from 0 to 2.1579 mm"},
         {kExternalGearing, "typed sum of AMC -1e308",
-         [] { G.mn = 1e15, G.xsum = -1e308, G.LastComputingInput = kXsumInput; }},
-        {kExternalGearing, "typed x1 of 8.5", [] { G.x1 = 8.5, G.LastComputingInput = kX1Input; }},
-        {kInternalGearing, "typed positive annular centre distance",
-         [] { G.aw = 30, G.LastComputingInput = kAwInput; }},
+         [] { G.mn = 1e15, G.xsum = -1e308, G.LastComputingInput = kXsumInput; },
+         "Sum of Addendum Modification Coefficients x1+x2 must be from -15 to 10"},
+        {kExternalGearing, "typed x1 of 8.5", [] { G.x1 = 8.5, G.LastComputingInput = kX1Input; },
+         "Pinion Addendum Modification Coefficient x1 must be from -15 to 8"},
+        {kInternalGearing, "typed positive annular centre distance", [] { G.aw = 30, G.LastComputingInput = kAwInput; },
+         "Working centre distance a must be negative"},
     };
     for (const Case& c : cases) {
         Defaults(c.type == kRackMateType ? kExternalGearing : c.type);
@@ -593,6 +624,16 @@ TEST_F(DataFileTest, ValuesTheInputsPageRefusesAreRefused) {
         Save();
         Defaults(kExternalGearing);
         G.x1 = 0.25;
-        ExpectRefused(ReadBytes(path), c.what);
+        const std::string bytes = ReadBytes(path);
+        const std::string cause = ExpectRefused(bytes, c.what, "");
+        // "Line N of FILE holds TEXT: rule", TEXT being what line N holds
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(cause, m, std::regex("Line ([0-9]+) of (.+) holds (.+?): (.+)"))) << cause;
+        const std::vector<std::string> lines = SplitLines(bytes);
+        const std::size_t line = std::stoul(m[1]);
+        ASSERT_TRUE(line >= 1 && line <= lines.size()) << cause;
+        EXPECT_EQ(m[2], path);
+        EXPECT_EQ(lines[line - 1].substr(lines[line - 1].find_first_not_of(' ')), m[3].str()) << cause;
+        EXPECT_EQ(m[4], c.rule) << c.what;
     }
 }

@@ -258,7 +258,8 @@ TEST_F(Commands, AMalformedFileIsRefusedAndChangesNothing) {
     std::ofstream(File("bad.dat")) << "1\n0\n0\n1\n1\n2.5\nabc\n";
     GlobalData before = G;
     Open(File("bad.dat"));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error or incompatibility in the input data file"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error or incompatibility in the input data file\r\rLine 7 of " +
+                                                   File("bad.dat") + " holds \"abc\" where a number belongs."});
     before.ResetLayoutOnShow = true;
     before.OldText = G.OldText;  // Edit1 was entered again
     EXPECT_TRUE(G == before);
