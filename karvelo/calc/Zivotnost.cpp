@@ -81,7 +81,7 @@ Extended DamageMargin(const LifeCurve& c, const CaseLevels& lv, double x, double
     for (int i = 1; i <= lv.n; ++i)
         d += CycleDamage(lv.cycles[i], c.sn.CyclesToFailure(static_cast<Extended>(x) * lv.stress[i], c.haibach));
     damage = d;
-    return 1 - static_cast<Extended>(d);
+    return DamageMarginOf(d);
 }
 
 struct SearchLimits {
@@ -166,7 +166,7 @@ Extended LifeDamageMargin(const LifeCase& c, const CaseLevels& lv, const LevelVa
     if (x > 0)
         for (int i = 1; i <= lv.n; ++i) d += CycleDamage(x * lv.cycles[i], failure[i]);
     c.damage = d;
-    return 1 - static_cast<Extended>(d);
+    return DamageMarginOf(d);
 }
 
 // The damage sum is linear in the runs of the spectrum: x runs do x times the damage D of one, so

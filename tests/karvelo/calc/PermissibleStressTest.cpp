@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "LoadCaseFixture.h"
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Pripustna_napeti_dotyk.h"
 #include "karvelo/calc/Pripustna_napeti_ohyb.h"
 
@@ -55,6 +58,29 @@ TEST_F(ContactStressTest, LifeInterpolationOfTheFactors) {
     // ZL = ZLref (N/Nlim)^(1/e), e = ln(Nlim/Nstat)/ln(ZLref/ZLstat).
     EXPECT_NEAR(G.ZL, 1.0003956624001276, 1e-14);
     EXPECT_GT(G.ZR, G.ZRref);  // towards the static 1
+}
+
+// The damage n / N and the margin 1 - D are the division's and the subtraction's to the bit,
+// also over infinite, zero and missing numbers.
+TEST(CycleDamageTest, AsTheArithmeticGivesIt) {
+    const Extended inf = std::numeric_limits<Extended>::infinity(), nan = std::numeric_limits<Extended>::quiet_NaN();
+    const auto bits = [](double x) {
+        std::uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    for (const Extended n : {Extended{0}, Extended{-1}, Extended{1e5}, Extended{1e-300}, inf, nan})
+        for (const Extended N : {inf, -inf, Extended{0}, -Extended{0}, Extended{1e7}, Extended{1e-320}, nan}) {
+            SCOPED_TRACE(testing::Message() << static_cast<double>(n) << " / " << static_cast<double>(N));
+            EXPECT_EQ(bits(CycleDamage(n, N)), bits(n > 0 ? static_cast<double>(n / N) : 0));
+        }
+    for (const double d : {0.0, 0.5, 1.0, 2.0, 1e308, static_cast<double>(inf), -static_cast<double>(inf)}) {
+        SCOPED_TRACE(d);
+        const Extended margin = DamageMarginOf(d), expected = 1 - static_cast<Extended>(d);
+        EXPECT_EQ(margin, expected);
+        EXPECT_EQ(std::signbit(margin), std::signbit(expected));
+    }
+    EXPECT_TRUE(std::isnan(DamageMarginOf(static_cast<double>(nan))));
 }
 
 TEST_F(ContactStressTest, SnCurveRanges) {
