@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "karvelo/calc/Global.h"
@@ -78,9 +79,27 @@ SnCurve SlopedCurve(double stat, double ref, double nlim, double q, double qBelo
 // curve runs straight.  A static end not below the endurance cycles gives a step at them.
 SnCurve CurveThroughPoints(double stat, double nstat, double knee, double nknee, double ref, double nlim,
                            double qBelow);
+// True where a and b hold the same bits: a value kept for its inputs is given again only for inputs
+// the same to the bit (a NaN is its own, -0 is not 0).  For types of numbers without padding.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The points CurveThroughPoints draws a curve through.
+struct CurvePoints {
+    double stat, nstat, knee, nknee, ref, nlim, qBelow;
+};
 // The curve of pinion or wheel (`wheel`), flank or tooth root (`contact`), as the permissible stress
 // units left it: the static and reference stresses, the static end NFstat1 .. NHstat2, the knee
 // SigmaHP1knee / SigmaHP2knee at 1e7 cycles where pitting is permissible (0: none) and the case's
-// exponents below the endurance limit.
+// exponents below the endurance limit.  The curve the unit built is given again while these points
+// are the ones it was built through, to the bit; else it is built afresh.
 SnCurve GearCurve(bool wheel, bool contact);
+// The points GearCurve draws the curve through, from the results as they stand.
+CurvePoints GearCurvePoints(bool wheel, bool contact);
+// The curve of a gear and case through the points, which the permissible stress units build: built
+// afresh and kept for GearCurve.
+SnCurve BuildGearCurve(bool wheel, bool contact, const CurvePoints& points);
+
 }  // namespace karvelo

@@ -61,7 +61,8 @@ double ContactFactorsAt(const ContactGear& c, double N) {
 // that gives it with the other factors there (for one load those shown, on the weaker gear's span).
 void FollowContactCurve(const ContactResults& out, const ContactGear& c) {
     const double knee = c.pitting ? kPittingKneeLifeFactor * c.SigmaHlim * ContactFactorsAt(c, kPittingKneeCycles) : 0;
-    const SnCurve curve = CurveThroughPoints(c.stat, c.Nstat, knee, kPittingKneeCycles, c.ref, c.NHlim, c.qH_);
+    const SnCurve curve =
+        BuildGearCurve(c.wheel, true, {c.stat, c.Nstat, knee, kPittingKneeCycles, c.ref, c.NHlim, c.qH_});
     out.SigmaHPknee = curve.HasKnee() ? curve.knee : 0;
     out.NHstat = curve.nstat;
     out.SigmaHP = curve.PermissibleAt(c.N);

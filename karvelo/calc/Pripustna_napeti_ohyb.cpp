@@ -244,7 +244,7 @@ void ComputePermissibleBendingStress() {
     for (const bool wheel : {false, true}) {
         double& nstat = wheel ? g.NFstat2 : g.NFstat1;
         nstat = BendingStaticEnd(wheel);
-        const SnCurve curve = GearCurve(wheel, false);
+        const SnCurve curve = BuildGearCurve(wheel, false, GearCurvePoints(wheel, false));
         nstat = curve.nstat;
         const double N = wheel ? N2 : N1;
         const auto at = [&](double reference, double statical) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "LoadCaseFixture.h"
 #include "karvelo/calc/Global.h"
@@ -58,6 +59,54 @@ TEST_F(ContactStressTest, LifeInterpolationOfTheFactors) {
     // ZL = ZLref (N/Nlim)^(1/e), e = ln(Nlim/Nstat)/ln(ZLref/ZLstat).
     EXPECT_NEAR(G.ZL, 1.0003956624001276, 1e-14);
     EXPECT_GT(G.ZR, G.ZRref);  // towards the static 1
+}
+
+// The curve GearCurve gives is the one its points give as they stand: the unit's while they are the
+// ones it was built through, a fresh one as soon as any of them changed after the unit ran.
+TEST_F(ContactStressTest, GearCurveFollowsEveryPointAfterTheUnits) {
+    using D = GlobalData;
+    struct Case {
+        bool wheel, contact;
+        std::vector<double D::*> points;
+        bool D::*pitting;
+    };
+    const Case cases[] = {
+        {false,
+         true,
+         {&D::SigmaHP1stat, &D::NHstat1, &D::SigmaHP1knee, &D::SigmaHP1ref, &D::NHlim1, &D::qH_1},
+         &D::PittingAllowed1},
+        {true,
+         true,
+         {&D::SigmaHP2stat, &D::NHstat2, &D::SigmaHP2knee, &D::SigmaHP2ref, &D::NHlim2, &D::qH_2},
+         &D::PittingAllowed2},
+        {false, false, {&D::Sigmafpb1stat, &D::NFstat1, &D::Sigmafpb1ref, &D::NFlim1, &D::qF_1}, nullptr},
+        {true, false, {&D::Sigmafpb2stat, &D::NFstat2, &D::Sigmafpb2ref, &D::NFlim2, &D::qF_2}, nullptr},
+    };
+    const auto same = [](const SnCurve& a, const SnCurve& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const Case& c : cases)
+        for (std::size_t k = 0; k <= c.points.size(); ++k) {
+            if (k == c.points.size() && !c.pitting) continue;
+            SCOPED_TRACE(testing::Message() << c.wheel << c.contact << " point " << k);
+            DefaultCase();
+            G.qs1 = G.qs2 = 2, G.YS1 = G.YS2 = 2.1;
+            G.PittingAllowed1 = G.PittingAllowed2 = true;
+            G.NHlim1 = G.NHlim2 = 1e9, G.NLstatH1 = G.NLstatH2 = 6e5;
+            ComputePermissibleContactStress();
+            ComputePermissibleBendingStress();
+            const auto fresh = [&c] {
+                const CurvePoints q = GearCurvePoints(c.wheel, c.contact);
+                return CurveThroughPoints(q.stat, q.nstat, q.knee, q.nknee, q.ref, q.nlim, q.qBelow);
+            };
+            const SnCurve built = GearCurve(c.wheel, c.contact);
+            ASSERT_TRUE(same(built, fresh()));
+            if (k < c.points.size())
+                G.*c.points[k] *= 1.01;
+            else
+                G.*c.pitting = false;
+            const SnCurve now = GearCurve(c.wheel, c.contact);
+            EXPECT_FALSE(same(now, built));
+            EXPECT_TRUE(same(now, fresh()));
+        }
 }
 
 // The damage n / N and the margin 1 - D are the division's and the subtraction's to the bit,
