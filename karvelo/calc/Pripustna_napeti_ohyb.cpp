@@ -213,6 +213,7 @@ void ComputePermissibleBendingStress() {
         {g.YM2statDirect, g.YM2stat, "The mean stress factor YM2stat"},
     };
     if (!DirectFactorsPositive(direct)) return;
+    const LifeFactorReuse sameFactors;
     double N1, N2;
     DetermineWorkingCycles(true, N1, N2);
     SetStaticLifeFactorsYNT();

@@ -61,6 +61,23 @@ TEST_F(ContactStressTest, LifeInterpolationOfTheFactors) {
     EXPECT_GT(G.ZR, G.ZRref);  // towards the static 1
 }
 
+// A factor interpolated before is given again only for the same N, span and values: one argument
+// changed (also the span's ends, whose logarithm is kept) gives the factor afresh.
+TEST_F(ContactStressTest, KeptLifeFactorOnlyForTheSameArguments) {
+    const double base[5] = {1e6, 5e7, 1e5, 0.9, 1.05};
+    for (int changed = 0; changed < 5; ++changed) {
+        SCOPED_TRACE(changed);
+        double a[5] = {base[0], base[1], base[2], base[3], base[4]};
+        a[changed] *= changed < 3 ? 3 : 1.05;
+        const double fresh = InterpolateLifeFactor(a[0], a[1], a[2], a[3], a[4]);
+        const LifeFactorReuse keep;
+        const double first = InterpolateLifeFactor(base[0], base[1], base[2], base[3], base[4]);
+        ASSERT_NE(fresh, first);
+        EXPECT_EQ(InterpolateLifeFactor(a[0], a[1], a[2], a[3], a[4]), fresh);
+        EXPECT_EQ(InterpolateLifeFactor(base[0], base[1], base[2], base[3], base[4]), first);
+    }
+}
+
 // The curve GearCurve gives is the one its points give as they stand: the unit's while they are the
 // ones it was built through, a fresh one as soon as any of them changed after the unit ran.
 TEST_F(ContactStressTest, GearCurveFollowsEveryPointAfterTheUnits) {
