@@ -83,9 +83,11 @@ bool StaticNotchSensitivity(const NotchGear& n, double& value) {
         const double k = yieldPoint ? 0.93 : 0.82;
         const double F = std::pow((yieldPoint ? 200 : 300) / n.Re, 0.25);
         value = (1 + k * (n.YS - 1) * F) / (1 + k * F);
-        // A yield limit so small that the ratio overflows has no factor.
-        if (!StopUnlessFinite(value, "The relative notch sensitivity factor YdrelT" + std::to_string(n.index) + "stat"))
+        // A yield limit so small that the ratio overflows has no factor; its name is written only then.
+        if (!std::isfinite(value)) {
+            StopUnlessFinite(value, "The relative notch sensitivity factor YdrelT" + std::to_string(n.index) + "stat");
             return false;
+        }
     }
     if (IsOneOfClasses(n.code, kSurfaceHardened)) value = 0.44 * n.YS + 0.12;
     if (IsOneOfClasses(n.code, kNitrided)) value = 0.2 * n.YS + 0.6;
