@@ -61,7 +61,8 @@ public:
           case_(CaseFromCode(g.StressCase)),
           caseColour_(CaseColour(case_)),
           scale_(ComputeLogScale(curve)),
-          levels_(std::clamp<int>(g.LevelCount, 0, kMaxLevels)) {}
+          levels_(std::clamp<int>(g.LevelCount, 0, kMaxLevels)),
+          sn_(Curve()) {}
 
     ChartPicture Build() {
         DrawAxisTexts();
@@ -251,7 +252,7 @@ private:
         return (case_ == StressCaseId::PD && g_.PittingAllowed1) || (case_ == StressCaseId::KD && g_.PittingAllowed2);
     }
     // The case's S-N curve as the results read it: from its static end through the knee at 1e7
-    // cycles where pitting is permissible and the curve has one.
+    // cycles where pitting is permissible and the curve has one (sn_, built once for the drawing).
     SnCurve Curve() const {
         const CoursesChartData& c = curve_;
         return CurveThroughPoints(c.CurveStaticStress, c.CurveStaticCycles, PittingCurve() ? c.CurvePittingKneeStress : 0,
@@ -264,8 +265,8 @@ private:
         const OptPoint staticEnd = At(curve_.CurveStaticCycles, curve_.CurveStaticStress);
         if (yStatic) DrawTickY({kOriginX, *yStatic});
         picture_.Items.push_back(ChartClip{kCurveClip});
-        if (const SnCurve curve = Curve(); curve.HasKnee()) {
-            const OptPoint pitting = At(curve.nknee, curve.knee);
+        if (sn_.HasKnee()) {
+            const OptPoint pitting = At(sn_.nknee, sn_.knee);
             Line(staticEnd, pitting);
             Line(pitting, knee);
         } else {
@@ -280,7 +281,7 @@ private:
     void DrawHypothesisLine() {
         const OptPoint knee = Pt(kKneeX, scale_.Y(curve_.CurveLimitStress));
         const double endCycles = std::pow(10.0, (kEndX - kOriginX) / scale_.ScaleX);
-        const double endStress = static_cast<double>(Curve().StressToFail(endCycles, g_.HypothesisHaibach));
+        const double endStress = static_cast<double>(sn_.StressToFail(endCycles, g_.HypothesisHaibach));
         Line(knee, Pt(kEndX, scale_.Y(endStress)), kHypothesisColour, 2);
     }
 
@@ -317,7 +318,7 @@ private:
     // with the Haibach exponent (Miner and Haibach only).
     ui::Color LevelColour(double stress, double cycles) const {
         if (g_.CalcMethodics < kMethodicsMiner) return caseColour_;
-        return cycles > Curve().CyclesToFailure(stress, true) ? kFailureColour : caseColour_;
+        return cycles > sn_.CyclesToFailure(stress, true) ? kFailureColour : caseColour_;
     }
 
     // Class (cumulative false) or cumulative cycles of the levels, ascending; referred to the
@@ -390,6 +391,7 @@ private:
     ui::Color caseColour_;
     CoursesScale scale_;
     int levels_;
+    SnCurve sn_;
     ChartPicture picture_;
 };
 

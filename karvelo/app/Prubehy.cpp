@@ -86,6 +86,7 @@ void RecomputeCoursesInputs() {
         computed();
         return;
     }
+    const SafetyFactorSearchReuse sameSearches;  // the equivalent stresses are rated by the life's factors
     ComputeServiceLife();
     const bool lifeComputed = g.ResumeCalculation;
     ComputeEquivalentLoads();

@@ -77,16 +77,49 @@ SnCurve CurveThroughPoints(double stat, double nstat, double knee, double nknee,
     return c;
 }
 
-SnCurve GearCurve(bool wheel, bool contact) {
+namespace {
+
+// The curve each permissible stress unit built last, by wheel and contact, with its points.
+struct KeptCurve {
+    bool held = false;
+    CurvePoints points{};
+    SnCurve curve;
+};
+KeptCurve kept[2][2];
+
+static_assert(sizeof(CurvePoints) == 7 * sizeof(double), "the points are compared as their bits");
+
+SnCurve Through(const CurvePoints& p) {
+    return CurveThroughPoints(p.stat, p.nstat, p.knee, p.nknee, p.ref, p.nlim, p.qBelow);
+}
+
+}  // namespace
+
+CurvePoints GearCurvePoints(bool wheel, bool contact) {
     const GlobalData& g = G;
     if (!contact)
-        return wheel ? CurveThroughPoints(g.Sigmafpb2stat, g.NFstat2, 0, 0, g.Sigmafpb2ref, g.NFlim2, g.qF_2)
-                     : CurveThroughPoints(g.Sigmafpb1stat, g.NFstat1, 0, 0, g.Sigmafpb1ref, g.NFlim1, g.qF_1);
+        return wheel ? CurvePoints{g.Sigmafpb2stat, g.NFstat2, 0, 0, g.Sigmafpb2ref, g.NFlim2, g.qF_2}
+                     : CurvePoints{g.Sigmafpb1stat, g.NFstat1, 0, 0, g.Sigmafpb1ref, g.NFlim1, g.qF_1};
     if (wheel)
-        return CurveThroughPoints(g.SigmaHP2stat, g.NHstat2, g.PittingAllowed2 ? g.SigmaHP2knee : 0,
-                                  kPittingKneeCycles, g.SigmaHP2ref, g.NHlim2, g.qH_2);
-    return CurveThroughPoints(g.SigmaHP1stat, g.NHstat1, g.PittingAllowed1 ? g.SigmaHP1knee : 0, kPittingKneeCycles,
-                              g.SigmaHP1ref, g.NHlim1, g.qH_1);
+        return {g.SigmaHP2stat, g.NHstat2, g.PittingAllowed2 ? g.SigmaHP2knee : 0, kPittingKneeCycles, g.SigmaHP2ref,
+                g.NHlim2,       g.qH_2};
+    return {g.SigmaHP1stat, g.NHstat1, g.PittingAllowed1 ? g.SigmaHP1knee : 0, kPittingKneeCycles, g.SigmaHP1ref,
+            g.NHlim1,       g.qH_1};
+}
+
+SnCurve GearCurve(bool wheel, bool contact) {
+    const CurvePoints points = GearCurvePoints(wheel, contact);
+    const KeptCurve& k = kept[wheel][contact];
+    if (k.held && SameBits(k.points, points)) return k.curve;
+    return Through(points);
+}
+
+SnCurve BuildGearCurve(bool wheel, bool contact, const CurvePoints& points) {
+    KeptCurve& k = kept[wheel][contact];
+    k.held = true;
+    k.points = points;
+    k.curve = Through(points);
+    return k.curve;
 }
 
 }  // namespace karvelo

@@ -11,6 +11,10 @@
 // over the gear's own span, as ISO 6336-2 and -3 take them.
 #pragma once
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "karvelo/calc/Global.h"
 
 namespace karvelo {
@@ -37,8 +41,27 @@ struct SnCurve {
 };
 
 // Damage of n cycles at a stress of `failure` cycles to failure (Miner's n / N): none without
-// cycles, all at once (infinite) where the stress fails at once.
-inline double CycleDamage(Extended n, Extended failure) { return n > 0 ? static_cast<double>(n / failure) : 0; }
+// cycles, all at once (infinite) where the stress fails at once.  The quotient of finite cycles by
+// infinite ones and of any by none is written down as the division gives it: the x87 unit takes a
+// hundred times longer over an infinite or zero divisor, and the damage sums meet both at every
+// trial factor.
+inline double CycleDamage(Extended n, Extended failure) {
+    constexpr Extended infinite = std::numeric_limits<Extended>::infinity();
+    if (!(n > 0)) return 0;
+    if (failure > 0 && failure < infinite) return static_cast<double>(n / failure);
+    const double sign = static_cast<double>(failure);
+    if (std::isinf(failure) && n < infinite) return std::copysign(0.0, sign);
+    if (failure == 0) return std::copysign(std::numeric_limits<double>::infinity(), sign);
+    return static_cast<double>(n / failure);
+}
+
+// 1 - D for the damage sum D, also where a level fails at once (D infinite) without x87 arithmetic
+// on infinity.
+inline Extended DamageMarginOf(double damage) {
+    if (std::isinf(damage))
+        return damage > 0 ? -std::numeric_limits<Extended>::infinity() : std::numeric_limits<Extended>::infinity();
+    return 1 - static_cast<Extended>(damage);
+}
 
 // The cycles up to which a gear's strength is static: its material's static cycles where they lie
 // below the endurance cycles Nlim; else where the life factor's line of exponent q from its static
@@ -56,10 +79,27 @@ SnCurve SlopedCurve(double stat, double ref, double nlim, double q, double qBelo
 // curve runs straight.  A static end not below the endurance cycles gives a step at them.
 SnCurve CurveThroughPoints(double stat, double nstat, double knee, double nknee, double ref, double nlim,
                            double qBelow);
+// True where a and b hold the same bits: a value kept for its inputs is given again only for inputs
+// the same to the bit (a NaN is its own, -0 is not 0).  For types of numbers without padding.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The points CurveThroughPoints draws a curve through.
+struct CurvePoints {
+    double stat, nstat, knee, nknee, ref, nlim, qBelow;
+};
 // The curve of pinion or wheel (`wheel`), flank or tooth root (`contact`), as the permissible stress
 // units left it: the static and reference stresses, the static end NFstat1 .. NHstat2, the knee
 // SigmaHP1knee / SigmaHP2knee at 1e7 cycles where pitting is permissible (0: none) and the case's
-// exponents below the endurance limit.
+// exponents below the endurance limit.  The curve the unit built is given again while these points
+// are the ones it was built through, to the bit; else it is built afresh.
 SnCurve GearCurve(bool wheel, bool contact);
+// The points GearCurve draws the curve through, from the results as they stand.
+CurvePoints GearCurvePoints(bool wheel, bool contact);
+// The curve of a gear and case through the points, which the permissible stress units build: built
+// afresh and kept for GearCurve.
+SnCurve BuildGearCurve(bool wheel, bool contact, const CurvePoints& points);
 
 }  // namespace karvelo

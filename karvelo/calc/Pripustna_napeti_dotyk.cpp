@@ -1,7 +1,9 @@
 #include "karvelo/calc/Pripustna_napeti_dotyk.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/MaterialClasses.h"
@@ -61,12 +63,48 @@ double ContactFactorsAt(const ContactGear& c, double N) {
 // that gives it with the other factors there (for one load those shown, on the weaker gear's span).
 void FollowContactCurve(const ContactResults& out, const ContactGear& c) {
     const double knee = c.pitting ? kPittingKneeLifeFactor * c.SigmaHlim * ContactFactorsAt(c, kPittingKneeCycles) : 0;
-    const SnCurve curve = CurveThroughPoints(c.stat, c.Nstat, knee, kPittingKneeCycles, c.ref, c.NHlim, c.qH_);
+    const SnCurve curve =
+        BuildGearCurve(c.wheel, true, {c.stat, c.Nstat, knee, kPittingKneeCycles, c.ref, c.NHlim, c.qH_});
     out.SigmaHPknee = curve.HasKnee() ? curve.knee : 0;
     out.NHstat = curve.nstat;
     out.SigmaHP = curve.PermissibleAt(c.N);
     out.ZN = out.SigmaHP / (c.SigmaHlim * ContactFactorsAt(c, c.N));
 }
+
+// The arguments of an interpolated life factor.
+struct Interpolation {
+    double N, Nlim, Nstat, reference, statical;
+};
+static_assert(sizeof(Interpolation) == 5 * sizeof(double), "the arguments are compared as their bits");
+
+// The factors and span logarithms of InterpolateLifeFactor kept while a LifeFactorReuse lives (none
+// else; those past the counts are none): two gears' factors shown, at the knee and of the life
+// factor.
+struct Interpolations {
+    bool keeping = false;
+    std::size_t factors = 0, spans = 0;
+    std::array<std::pair<Interpolation, double>, 32> factor{};
+    std::array<std::pair<std::array<double, 2>, long double>, 8> span{};
+
+    const double* Factor(const Interpolation& key) const {
+        for (std::size_t k = 0; k < factors; ++k)
+            if (SameBits(factor[k].first, key)) return &factor[k].second;
+        return nullptr;
+    }
+    void Keep(const Interpolation& key, double value) {
+        if (keeping && factors < factor.size()) factor[factors++] = {key, value};
+    }
+    // ln(Nlim / Nstat), in extended precision.
+    long double SpanLogarithm(double Nlim, double Nstat) {
+        const std::array<double, 2> key{Nlim, Nstat};
+        for (std::size_t k = 0; k < spans; ++k)
+            if (SameBits(span[k].first, key)) return span[k].second;
+        const long double logarithm = std::log(static_cast<long double>(Nlim) / Nstat);
+        if (keeping && spans < span.size()) span[spans++] = {key, logarithm};
+        return logarithm;
+    }
+};
+Interpolations interpolations;
 
 // Hardness on the one scale of the work hardening factor.
 double CommonHardness(double value, const std::string& unit) { return unit == "HV" ? 0.9378 * value + 3.68196 : value; }
@@ -110,9 +148,21 @@ double InterpolateLifeFactor(double N, double Nlim, double Nstat, double referen
     if (N >= Nlim) return reference;
     if (N <= Nstat) return statical;
     if (reference == statical) return reference;
+    const Interpolation key{N, Nlim, Nstat, reference, statical};
+    if (const double* kept = interpolations.Factor(key)) return *kept;
     using Ext = long double;
-    const Ext e = std::log(Ext{Nlim} / Nstat) / std::log(Ext{reference} / statical);
-    return static_cast<double>(reference * std::pow(Ext{N} / Nlim, 1 / e));
+    const Ext e = interpolations.SpanLogarithm(Nlim, Nstat) / std::log(Ext{reference} / statical);
+    const double factor = static_cast<double>(reference * std::pow(Ext{N} / Nlim, 1 / e));
+    interpolations.Keep(key, factor);
+    return factor;
+}
+
+LifeFactorReuse::LifeFactorReuse() : outermost_(!interpolations.keeping) {
+    if (outermost_) interpolations.keeping = true;
+}
+
+LifeFactorReuse::~LifeFactorReuse() {
+    if (outermost_) interpolations.keeping = false, interpolations.factors = interpolations.spans = 0;
 }
 
 void SelectWeakerMaterialData() {
@@ -238,6 +288,7 @@ void ComputePermissibleContactStress() {
         {g.ZW2statDirect, g.ZW2stat, "The work hardening factor ZW"},
     };
     if (!DirectFactorsPositive(direct)) return;
+    const LifeFactorReuse sameFactors;
     double N1, N2;
     DetermineWorkingCycles(false, N1, N2);
     SetStaticLifeFactorsZNT();

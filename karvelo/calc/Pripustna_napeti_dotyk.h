@@ -46,5 +46,19 @@ bool DirectFactorsPositive(std::span<const DirectFactor> factors);
 // A life factor for N cycles between its static value (up to Nstat cycles) and its reference
 // value (from Nlim cycles), interpolated on a log-log scale.
 double InterpolateLifeFactor(double N, double Nlim, double Nstat, double reference, double statical);
+// While one lives, InterpolateLifeFactor gives a factor it interpolated before for arguments all the
+// same to the bit without interpolating it again, and takes the logarithm of a span once: a
+// permissible stress unit reads the factors shown, those at the knee and those of the life factor
+// on the same spans.  Only the outermost one keeps them, and they go with it.
+class LifeFactorReuse {
+public:
+    LifeFactorReuse();
+    ~LifeFactorReuse();
+    LifeFactorReuse(const LifeFactorReuse&) = delete;
+    LifeFactorReuse& operator=(const LifeFactorReuse&) = delete;
+
+private:
+    bool outermost_;
+};
 
 }  // namespace karvelo

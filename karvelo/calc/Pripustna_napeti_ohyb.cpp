@@ -83,9 +83,11 @@ bool StaticNotchSensitivity(const NotchGear& n, double& value) {
         const double k = yieldPoint ? 0.93 : 0.82;
         const double F = std::pow((yieldPoint ? 200 : 300) / n.Re, 0.25);
         value = (1 + k * (n.YS - 1) * F) / (1 + k * F);
-        // A yield limit so small that the ratio overflows has no factor.
-        if (!StopUnlessFinite(value, "The relative notch sensitivity factor YdrelT" + std::to_string(n.index) + "stat"))
+        // A yield limit so small that the ratio overflows has no factor; its name is written only then.
+        if (!std::isfinite(value)) {
+            StopUnlessFinite(value, "The relative notch sensitivity factor YdrelT" + std::to_string(n.index) + "stat");
             return false;
+        }
     }
     if (IsOneOfClasses(n.code, kSurfaceHardened)) value = 0.44 * n.YS + 0.12;
     if (IsOneOfClasses(n.code, kNitrided)) value = 0.2 * n.YS + 0.6;
@@ -213,6 +215,7 @@ void ComputePermissibleBendingStress() {
         {g.YM2statDirect, g.YM2stat, "The mean stress factor YM2stat"},
     };
     if (!DirectFactorsPositive(direct)) return;
+    const LifeFactorReuse sameFactors;
     double N1, N2;
     DetermineWorkingCycles(true, N1, N2);
     SetStaticLifeFactorsYNT();
@@ -244,7 +247,7 @@ void ComputePermissibleBendingStress() {
     for (const bool wheel : {false, true}) {
         double& nstat = wheel ? g.NFstat2 : g.NFstat1;
         nstat = BendingStaticEnd(wheel);
-        const SnCurve curve = GearCurve(wheel, false);
+        const SnCurve curve = BuildGearCurve(wheel, false, GearCurvePoints(wheel, false));
         nstat = curve.nstat;
         const double N = wheel ? N2 : N1;
         const auto at = [&](double reference, double statical) {

@@ -709,6 +709,8 @@ void EvaluateSpectrum() {
     ConvertSpectrumUnits();
     BuildClassAndCumulativeSpectra();
     const bool damageMethodics = g.CalcMethodics == kMethodicsMiner || g.CalcMethodics == kMethodicsHaibach;
+    // The service life searches the safety factors the equivalent stresses were rated by.
+    const SafetyFactorSearchReuse sameSearches;
     if (ApproximateMethodics(g.CalcMethodics)) ComputeApproximateEquivalentLoads();
     if (damageMethodics) ComputeEquivalentLoads();
     if (!g.ResumeCalculation || !SpectrumResultsFinite()) return;

@@ -93,20 +93,20 @@ SnCurve CaseCurve(const StressCaseData& c) {
                        g.CaseExponent2);
 }
 
-// The curve of the case by its hypothesis, as the service life searches its safety factor on it.
-LifeCurve ServiceLifeCurve(const StressCaseData& c) {
+// The case's curve by its hypothesis, as the service life searches its safety factor on it.
+LifeCurve ServiceLifeCurve(const StressCaseData& c, const SnCurve& curve) {
     const GlobalData& g = G;
-    return {CaseCurve(c), g.CalcMethodics != kMethodicsMiner, c.wheel && c.contact ? 1e-7 : 1e-6};
+    return {curve, g.CalcMethodics != kMethodicsMiner, c.wheel && c.contact ? 1e-7 : 1e-6};
 }
 
-// The permissible stress of the case at `cycles`, as the calculation rates the equivalent stress
-// against it: the case's S-N curve, the static strength where the most stressed level reaches it
-// (a case without its curve: the limit, as at the knee).
-double PermissibleStress(const StressCaseData& c, double cycles) {
+// The permissible stress of the case on its curve at `cycles`, as the calculation rates the
+// equivalent stress against it: the static strength where the most stressed level reaches it (a case
+// without its curve: the limit, as at the knee).
+double PermissibleStress(const StressCaseData& c, const SnCurve& curve, double cycles) {
     const GlobalData& g = G;
     if (!c.known) return g.CaseSigmaLim;
     if (LargestLevelStress(g.CyclesLevel, g.LevelCount) >= c.staticStress) return c.staticStress;
-    return CaseCurve(c).PermissibleAt(cycles);
+    return curve.PermissibleAt(cycles);
 }
 
 // Relative difference below which the margin of the equivalent stress and the service life's
@@ -122,11 +122,11 @@ constexpr double kMarginAgreement = 1e-6;
 // damage sum reaches 1, the service life's with its static limit, is the safety factor of the
 // spectrum; where the margin differs from it, the equivalent stress is the one that factor
 // implies, rated at the knee.
-void RateByServiceLife(const StressCaseData& c, double margin) {
+void RateByServiceLife(const StressCaseData& c, const SnCurve& curve, double margin) {
     GlobalData& g = G;
-    const double life = SpectrumSafetyFactor(ServiceLifeCurve(c), g.CyclesLevel, g.NLevel1, g.LevelCount);
+    const double life = SpectrumSafetyFactor(ServiceLifeCurve(c, curve), g.CyclesLevel, g.NLevel1, g.LevelCount);
     if (std::fabs(life - margin) <= life * kMarginAgreement) return;
-    g.CaseEquivalent = PermissibleStress(c, g.CaseNLim) / life;
+    g.CaseEquivalent = PermissibleStress(c, curve, g.CaseNLim) / life;
     g.CaseEquivalentCycles = g.CaseNLim;
 }
 
@@ -476,7 +476,7 @@ void ComputeEquivalentStressMiner() {
     g.DamageSum = Sum(d, n);
     if (g.DamageSum == 0) {
         // No level reaches the endurance limit: the equivalent stress has no margin of its own.
-        RateByServiceLife(c, std::numeric_limits<double>::infinity());
+        RateByServiceLife(c, curve, std::numeric_limits<double>::infinity());
         return;
     }
     if (m > n) m = n;
@@ -484,7 +484,7 @@ void ComputeEquivalentStressMiner() {
     g.CaseEquivalent = StressForDamage(curve, cycles, false);
     g.CaseEquivalentCycles = cycles;
     ApplyStaticLimit(c);
-    if (c.known) RateByServiceLife(c, PermissibleStress(c, cycles) / g.CaseEquivalent);
+    if (c.known) RateByServiceLife(c, curve, PermissibleStress(c, curve, cycles) / g.CaseEquivalent);
 }
 
 void ComputeEquivalentStressHaibach() {
@@ -508,7 +508,7 @@ void ComputeEquivalentStressHaibach() {
     }
     ApplyStaticLimit(c);
     if (c.known && g.CaseEquivalent > 0)
-        RateByServiceLife(c, PermissibleStress(c, g.CaseEquivalentCycles) / g.CaseEquivalent);
+        RateByServiceLife(c, curve, PermissibleStress(c, curve, g.CaseEquivalentCycles) / g.CaseEquivalent);
 }
 
 // ---- Equivalent and permissible forces

@@ -1,7 +1,9 @@
 #include "karvelo/calc/Zivotnost.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "karvelo/calc/Epsilon.h"
 #include "karvelo/calc/Odvozene.h"
@@ -81,7 +83,7 @@ Extended DamageMargin(const LifeCurve& c, const CaseLevels& lv, double x, double
     for (int i = 1; i <= lv.n; ++i)
         d += CycleDamage(lv.cycles[i], c.sn.CyclesToFailure(static_cast<Extended>(x) * lv.stress[i], c.haibach));
     damage = d;
-    return 1 - static_cast<Extended>(d);
+    return DamageMarginOf(d);
 }
 
 struct SearchLimits {
@@ -134,15 +136,50 @@ bool FindRoot(const Margin& margin, SearchLimits limits, double& root) {
     return true;
 }
 
+// A search done while a SafetyFactorSearchReuse lives: what it searched on and what it found.
+struct SearchRecord {
+    LifeCurve curve;
+    CaseLevels levels;
+    double factor, damage;
+};
+
+static_assert(sizeof(SnCurve) == 9 * sizeof(double), "an S-N curve is compared as its bits");
+
+bool SameSearch(const SearchRecord& r, const LifeCurve& c, const CaseLevels& lv) {
+    const std::size_t levels = static_cast<std::size_t>(lv.n) * sizeof(double);
+    return r.levels.n == lv.n && r.curve.haibach == c.haibach && SameBits(r.curve.tolerance, c.tolerance) &&
+           SameBits(r.curve.sn, c.sn) &&
+           (lv.n < 1 || (std::memcmp(&r.levels.stress[1], &lv.stress[1], levels) == 0 &&
+                         std::memcmp(&r.levels.cycles[1], &lv.cycles[1], levels) == 0));
+}
+
+// The searches kept while a SafetyFactorSearchReuse lives (none else; those past the count are none):
+// a spectrum's four cases twice.
+struct SearchRecords {
+    bool keeping = false;
+    std::size_t count = 0;
+    std::array<SearchRecord, 2 * kRatedCases> records;
+};
+SearchRecords searches;
+
 // The safety factor: the root of the damage sum, 25 where none lies below it.  A level scaled above
 // the static strength fails at once, so the root lies at most at the static strength over the
 // largest level stress.
 double SafetyFactor(const LifeCurve& c, const CaseLevels& lv, double& damage) {
+    for (std::size_t k = 0; k < searches.count; ++k)
+        if (const SearchRecord& r = searches.records[k]; SameSearch(r, c, lv)) {
+            damage = r.damage;
+            return r.factor;
+        }
     damage = 0;
     double root = 0;
-    if (!FindRoot([&](double x) { return DamageMargin(c, lv, x, damage); }, {0.1, 25, c.tolerance}, root))
-        return kNoFailureSafetyFactor;
-    return root;
+    const double factor =
+        FindRoot([&](double x) { return DamageMargin(c, lv, x, damage); }, {0.1, 25, c.tolerance}, root)
+            ? root
+            : kNoFailureSafetyFactor;
+    if (searches.keeping && searches.count < searches.records.size())
+        searches.records[searches.count++] = {c, lv, factor, damage};
+    return factor;
 }
 
 void SolveSafetyFactor(LifeCaseId id) {
@@ -166,7 +203,7 @@ Extended LifeDamageMargin(const LifeCase& c, const CaseLevels& lv, const LevelVa
     if (x > 0)
         for (int i = 1; i <= lv.n; ++i) d += CycleDamage(x * lv.cycles[i], failure[i]);
     c.damage = d;
-    return 1 - static_cast<Extended>(d);
+    return DamageMarginOf(d);
 }
 
 // The damage sum is linear in the runs of the spectrum: x runs do x times the damage D of one, so
@@ -209,6 +246,14 @@ Extended LifeMargin(LifeCaseId id, double x) {
 }  // namespace
 
 TLevelArray& LifeLevelForce() { return levelForce; }
+
+SafetyFactorSearchReuse::SafetyFactorSearchReuse() : outermost_(!searches.keeping) {
+    if (outermost_) searches.keeping = true;
+}
+
+SafetyFactorSearchReuse::~SafetyFactorSearchReuse() {
+    if (outermost_) searches.keeping = false, searches.count = 0;
+}
 
 double SpectrumSafetyFactor(const LifeCurve& curve, const TLevelArray& stress, const TLevelArray& cycles, int n) {
     if (n < 1 || n > kMaxLevels) return kNoFailureSafetyFactor;

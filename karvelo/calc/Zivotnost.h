@@ -54,6 +54,22 @@ struct LifeCurve {
 // as SolveSafetyFactorF1 .. find it: the factor on every level stress at which D = 1.
 double SpectrumSafetyFactor(const LifeCurve& curve, const TLevelArray& stress, const TLevelArray& cycles, int n);
 
+// While one lives, a safety factor search (SpectrumSafetyFactor, SolveSafetyFactorF1 ..) on a curve,
+// hypothesis, tolerance, level stresses and cycles all the same to the bit as those of an earlier
+// search gives that search's root and damage sum without searching again: a spectrum's evaluation
+// rates its equivalent stresses and then the service life's factors on the same levels.  Only the
+// outermost one keeps searches, and they go with it.
+class SafetyFactorSearchReuse {
+public:
+    SafetyFactorSearchReuse();
+    ~SafetyFactorSearchReuse();
+    SafetyFactorSearchReuse(const SafetyFactorSearchReuse&) = delete;
+    SafetyFactorSearchReuse& operator=(const SafetyFactorSearchReuse&) = delete;
+
+private:
+    bool outermost_;
+};
+
 // The driver: current stresses and factors, level forces, factor columns in ascending order while
 // the solvers of the service-life window's choice run (LifeInHours: safety factors, LifeFromSafety:
 // lives; only while LifeFormActive), then entry order again; enables the window's "Draw" button.

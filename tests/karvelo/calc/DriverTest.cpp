@@ -414,6 +414,8 @@ TEST_F(DriverTest, DegenerateInputsStopAtTheirOrigin) {
          "The size factor YX1 can not be calculated from these input data."},
         {"Re1 1e-307", [] { G.MaterialCode1 = "St", G.Re1 = 1e-307; },
          "The relative notch sensitivity factor YdrelT1stat can not be calculated from these input data."},
+        {"Re2 1e-307", [] { G.MaterialCode2 = "V", G.Re2 = 1e-307; },
+         "The relative notch sensitivity factor YdrelT2stat can not be calculated from these input data."},
         {"n1 -2.2e307", [] { G.n1 = -2.2e307; },
          "The pitch line velocity v can not be calculated from these input data."},
         {"alfan -1.36e306, derived", [] { G.alfan = -1.3605587690608348e306, Derive(); },

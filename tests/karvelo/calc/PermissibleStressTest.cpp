@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 #include "LoadCaseFixture.h"
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Pripustna_napeti_dotyk.h"
 #include "karvelo/calc/Pripustna_napeti_ohyb.h"
 
@@ -55,6 +59,94 @@ TEST_F(ContactStressTest, LifeInterpolationOfTheFactors) {
     // ZL = ZLref (N/Nlim)^(1/e), e = ln(Nlim/Nstat)/ln(ZLref/ZLstat).
     EXPECT_NEAR(G.ZL, 1.0003956624001276, 1e-14);
     EXPECT_GT(G.ZR, G.ZRref);  // towards the static 1
+}
+
+// A factor interpolated before is given again only for the same N, span and values: one argument
+// changed (also the span's ends, whose logarithm is kept) gives the factor afresh.
+TEST_F(ContactStressTest, KeptLifeFactorOnlyForTheSameArguments) {
+    const double base[5] = {1e6, 5e7, 1e5, 0.9, 1.05};
+    for (int changed = 0; changed < 5; ++changed) {
+        SCOPED_TRACE(changed);
+        double a[5] = {base[0], base[1], base[2], base[3], base[4]};
+        a[changed] *= changed < 3 ? 3 : 1.05;
+        const double fresh = InterpolateLifeFactor(a[0], a[1], a[2], a[3], a[4]);
+        const LifeFactorReuse keep;
+        const double first = InterpolateLifeFactor(base[0], base[1], base[2], base[3], base[4]);
+        ASSERT_NE(fresh, first);
+        EXPECT_EQ(InterpolateLifeFactor(a[0], a[1], a[2], a[3], a[4]), fresh);
+        EXPECT_EQ(InterpolateLifeFactor(base[0], base[1], base[2], base[3], base[4]), first);
+    }
+}
+
+// The curve GearCurve gives is the one its points give as they stand: the unit's while they are the
+// ones it was built through, a fresh one as soon as any of them changed after the unit ran.
+TEST_F(ContactStressTest, GearCurveFollowsEveryPointAfterTheUnits) {
+    using D = GlobalData;
+    struct Case {
+        bool wheel, contact;
+        std::vector<double D::*> points;
+        bool D::*pitting;
+    };
+    const Case cases[] = {
+        {false,
+         true,
+         {&D::SigmaHP1stat, &D::NHstat1, &D::SigmaHP1knee, &D::SigmaHP1ref, &D::NHlim1, &D::qH_1},
+         &D::PittingAllowed1},
+        {true,
+         true,
+         {&D::SigmaHP2stat, &D::NHstat2, &D::SigmaHP2knee, &D::SigmaHP2ref, &D::NHlim2, &D::qH_2},
+         &D::PittingAllowed2},
+        {false, false, {&D::Sigmafpb1stat, &D::NFstat1, &D::Sigmafpb1ref, &D::NFlim1, &D::qF_1}, nullptr},
+        {true, false, {&D::Sigmafpb2stat, &D::NFstat2, &D::Sigmafpb2ref, &D::NFlim2, &D::qF_2}, nullptr},
+    };
+    const auto same = [](const SnCurve& a, const SnCurve& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const Case& c : cases)
+        for (std::size_t k = 0; k <= c.points.size(); ++k) {
+            if (k == c.points.size() && !c.pitting) continue;
+            SCOPED_TRACE(testing::Message() << c.wheel << c.contact << " point " << k);
+            DefaultCase();
+            G.qs1 = G.qs2 = 2, G.YS1 = G.YS2 = 2.1;
+            G.PittingAllowed1 = G.PittingAllowed2 = true;
+            G.NHlim1 = G.NHlim2 = 1e9, G.NLstatH1 = G.NLstatH2 = 6e5;
+            ComputePermissibleContactStress();
+            ComputePermissibleBendingStress();
+            const auto fresh = [&c] {
+                const CurvePoints q = GearCurvePoints(c.wheel, c.contact);
+                return CurveThroughPoints(q.stat, q.nstat, q.knee, q.nknee, q.ref, q.nlim, q.qBelow);
+            };
+            const SnCurve built = GearCurve(c.wheel, c.contact);
+            ASSERT_TRUE(same(built, fresh()));
+            if (k < c.points.size())
+                G.*c.points[k] *= 1.01;
+            else
+                G.*c.pitting = false;
+            const SnCurve now = GearCurve(c.wheel, c.contact);
+            EXPECT_FALSE(same(now, built));
+            EXPECT_TRUE(same(now, fresh()));
+        }
+}
+
+// The damage n / N and the margin 1 - D are the division's and the subtraction's to the bit,
+// also over infinite, zero and missing numbers.
+TEST(CycleDamageTest, AsTheArithmeticGivesIt) {
+    const Extended inf = std::numeric_limits<Extended>::infinity(), nan = std::numeric_limits<Extended>::quiet_NaN();
+    const auto bits = [](double x) {
+        std::uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    for (const Extended n : {Extended{0}, Extended{-1}, Extended{1e5}, Extended{1e-300}, inf, nan})
+        for (const Extended N : {inf, -inf, Extended{0}, -Extended{0}, Extended{1e7}, Extended{1e-320}, nan}) {
+            SCOPED_TRACE(testing::Message() << static_cast<double>(n) << " / " << static_cast<double>(N));
+            EXPECT_EQ(bits(CycleDamage(n, N)), bits(n > 0 ? static_cast<double>(n / N) : 0));
+        }
+    for (const double d : {0.0, 0.5, 1.0, 2.0, 1e308, static_cast<double>(inf), -static_cast<double>(inf)}) {
+        SCOPED_TRACE(d);
+        const Extended margin = DamageMarginOf(d), expected = 1 - static_cast<Extended>(d);
+        EXPECT_EQ(margin, expected);
+        EXPECT_EQ(std::signbit(margin), std::signbit(expected));
+    }
+    EXPECT_TRUE(std::isnan(DamageMarginOf(static_cast<double>(nan))));
 }
 
 TEST_F(ContactStressTest, SnCurveRanges) {

@@ -5,6 +5,7 @@
 
 #include "CoreFixture.h"
 #include "karvelo/calc/Global.h"
+#include "karvelo/calc/Pripustna_napeti_N.h"
 #include "karvelo/calc/Zivotnost.h"
 
 using namespace karvelo;
@@ -87,6 +88,39 @@ TEST_F(ServiceLifeTest, SafetyFactorOfOneLevelByHand) {
     // Wheel contact to 1e-7, the others to 1e-6.
     EXPECT_LT(std::fabs(static_cast<double>(ComputeDamageMarginH2(G.SH2life))), 1e-7);
     EXPECT_LT(std::fabs(static_cast<double>(ComputeDamageMarginH1(G.SH1life))), 1e-6);
+}
+
+// Within one evaluation a search is given again only where its curve, hypothesis, tolerance, level
+// stresses and cycles are all the same: any one changed is searched afresh.
+TEST_F(ServiceLifeTest, KeptSearchOnlyForTheSameInputs) {
+    Levels({100, 250, 280}, {1e8, 3e5, 1e5});
+    struct Search {
+        LifeCurve curve;
+        TLevelArray stress, cycles;
+        int n;
+        double Factor() const { return SpectrumSafetyFactor(curve, stress, cycles, n); }
+    };
+    Search base{{GearCurve(false, false), true, 1e-6}, G.SigmaF1Level, G.NLevel1, 3};
+    base.curve.sn.qBelow = 8;  // the lightest level damages by Haibach
+    using Change = void (*)(Search&);
+    const Change changes[] = {
+        [](Search& s) { s.curve.sn.ref *= 1.01; },   [](Search& s) { s.curve.sn.q *= 1.01; },
+        [](Search& s) { s.curve.sn.qBelow = 12; },   [](Search& s) { s.curve.sn.nlim *= 1.01; },
+        [](Search& s) { s.curve.sn.stat = 300; },    [](Search& s) { s.curve.haibach = false; },
+        [](Search& s) { s.curve.tolerance = 0.05; }, [](Search& s) { s.stress[2] *= 1.01; },
+        [](Search& s) { s.cycles[3] *= 2; },         [](Search& s) { s.n = 2; },
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(&change - changes);
+        Search changed = base;
+        change(changed);
+        const double fresh = changed.Factor();
+        const SafetyFactorSearchReuse keep;
+        const double first = base.Factor();
+        ASSERT_NE(fresh, first);
+        EXPECT_EQ(changed.Factor(), fresh);
+        EXPECT_EQ(base.Factor(), first);
+    }
 }
 
 TEST_F(ServiceLifeTest, LifeForTheFoundSafetyFactorIsTheEnteredSpectrum) {
