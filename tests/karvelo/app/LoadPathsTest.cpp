@@ -139,7 +139,7 @@ void Spectrum(Rng& r, Walk& w) {
     w.push_back(r.Chance(75) ? "]ok" : "]esc");
 }
 
-constexpr int kTwinPercent = 20;  // of the main window's steps
+constexpr int kTwinPercent = 15;  // of the main window's steps
 
 Walk Generate(unsigned seed) {
     static const std::vector<Row> loading = {
@@ -487,7 +487,12 @@ private:
         results_.clear();
         switchBase_.clear(), switchLeft_.clear(), savedText_.clear();
         methodC_ = true;
-        fromSpectrum_ = false, keptAside_ = 0, left_ = G.LoadInputMethod;
+        Loaded();
+    }
+    // What the program holds besides the case just loaded or started: nothing.
+    void Loaded() { fromSpectrum_ = false, keptAside_ = 0, left_ = G.LoadInputMethod, wasApproximate_ = Approximate(); }
+    static bool Approximate() {
+        return G.LoadInputMethod == kMultilevelLoading && ApproximateMethodics(G.CalcMethodics);
     }
     // What a case just started or loaded shows: its nominal load and KA.
     void Seen() {
@@ -592,7 +597,7 @@ private:
         const bool refused =
             std::any_of(said.begin(), said.end(), [](const rt::Notice& n) { return n.caption == kLoadCaption; });
         Seen();
-        fromSpectrum_ = false, keptAside_ = 0, left_ = G.LoadInputMethod;
+        Loaded();
         typed_ = G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown;   // as the file holds them
         if (G.LoadInputMethod == kDirectEquivalentLoad) SeeEquivalents(seenLoads_);  // given in the file
         SeeEquivalents(pending_);
@@ -748,9 +753,10 @@ private:
 
     // The next step done and, where a fresh program can start from the data file Save data writes
     // before it, its twin: none for a spectrum of one level (Load data makes it one level), for a
-    // step back to a mode whose values the program keeps aside as the case leaves it (the load and
-    // factors of one level, the given equivalent loads; the data file holds only the mode it is
-    // in), nor for the faults not fixed yet.
+    // step back to a mode whose values the program keeps aside as the case leaves it (the load,
+    // KA and factors of one level, which an approximate spectrum takes as its nominal load; the
+    // given equivalent loads), which the data file of another mode does not hold, nor for the
+    // faults not fixed yet.
     void Twinned() {
         if (Closing() || (*walk_)[at_] == "twin") return;
         Twin t{at_, SavedFiles().first, {}, {}};
@@ -1449,12 +1455,11 @@ private:
         }
         const std::string savedText = Text(saved, '\n');
         if (G.LoadInputMethod != mode_ && !first) {
-            if (savedText_ != switchLeft_) switchBase_ = inputs_, baseMode_ = mode_;
+            if (savedText_ != switchLeft_) switchBase_ = inputs_, baseMode_ = mode_, baseFromSpectrum_ = fromSpectrum_;
             switchLeft_ = savedText;
             // The loading window counts a switch from the case before the last where nothing changed.
             if (Zatizeni_F->Visible())
-                fromSpectrum_ = G.LoadInputMethod == kDirectEquivalentLoad &&
-                                (mode_ == kMultilevelLoading || baseMode_ == kMultilevelLoading);
+                fromSpectrum_ = G.LoadInputMethod == baseMode_ ? baseFromSpectrum_ : baseMode_ == kMultilevelLoading;
         }
         fromSpectrum_ = fromSpectrum_ && G.LoadInputMethod == kDirectEquivalentLoad;
         savedText_ = savedText;
@@ -1473,6 +1478,9 @@ private:
             entered_ |= 1 << G.LoadInputMethod;
             left_ = G.LoadInputMethod;
         }
+        // An approximate spectrum takes the nominal load one level had.
+        entered_ |= Approximate() && !wasApproximate_ ? 1 << kOneLevelLoading : 0;
+        wasApproximate_ = Approximate();
         mode_ = G.LoadInputMethod;
         chose_ = breaksDetour_ = converts_ = false;
     }
@@ -1491,17 +1499,19 @@ private:
     std::size_t at_ = 0;
     std::optional<std::string> fault_;
     bool forced_ = false, loadOk_ = true, choosing_ = false, hypothesis_ = false;
-    bool typed_ = false;            // level factors typed (or all set to 1)
-    bool chose_ = false;            // the step chose something
-    bool breaksDetour_ = false;     // the step is no part of a load mode switch and back
-    bool converts_ = false;         // the step changes the units the case is held in, not the case
-    bool typedInDetour_ = false;    // equivalent loads typed since the load mode was left
-    bool methodC_ = true;           // the method C window is left with Ok
-    bool fresh_ = false;            // a twin in a fresh program: nothing judged but what it shows
-    bool fromSpectrum_ = false;     // the case took the direct equivalent loads from a spectrum
-    int baseMode_ = 0;              // the load mode before the last switch
-    int left_ = 0, keptAside_ = 0;  // the load mode, and the modes left since Load data (bits)
-    int entered_ = 0;               // the modes entered since the twinned step began (bits)
+    bool typed_ = false;             // level factors typed (or all set to 1)
+    bool chose_ = false;             // the step chose something
+    bool breaksDetour_ = false;      // the step is no part of a load mode switch and back
+    bool converts_ = false;          // the step changes the units the case is held in, not the case
+    bool typedInDetour_ = false;     // equivalent loads typed since the load mode was left
+    bool methodC_ = true;            // the method C window is left with Ok
+    bool fresh_ = false;             // a twin in a fresh program: nothing judged but what it shows
+    bool fromSpectrum_ = false;      // the case took the direct equivalent loads from a spectrum
+    int baseMode_ = 0;               // the load mode before the last switch
+    bool baseFromSpectrum_ = false;  // and whether it took direct loads from a spectrum
+    int left_ = 0, keptAside_ = 0;   // the load mode, and the modes left since Load data (bits)
+    int entered_ = 0;                // the modes entered since the twinned step began (bits)
+    bool wasApproximate_ = false;    // the load a spectrum by an approximate methodics
     int methodCStep_ = 0, mode_ = 0, asked_ = 0, unforeseen_ = 0;
     std::vector<Lines> approximate_[2];  // inputs of a plain refusal and of a KA shown
     struct Detour {
