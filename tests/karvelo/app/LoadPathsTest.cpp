@@ -1457,10 +1457,13 @@ private:
         if (G.LoadInputMethod != mode_ && !first) {
             if (savedText_ != switchLeft_) switchBase_ = inputs_, baseMode_ = mode_, baseFromSpectrum_ = fromSpectrum_;
             switchLeft_ = savedText;
-            // The loading window counts a switch from the case before the last where nothing changed.
+            // The loading window counts a switch from the case before the last where nothing changed
+            // (what changed in the spectrum window before its Ok switched the mode is taken as much).
             if (Zatizeni_F->Visible())
-                fromSpectrum_ = G.LoadInputMethod == baseMode_ ? baseFromSpectrum_ : baseMode_ == kMultilevelLoading;
+                fromSpectrum_ = sawSpectrum_ ||
+                                (G.LoadInputMethod == baseMode_ ? baseFromSpectrum_ : baseMode_ == kMultilevelLoading);
         }
+        sawSpectrum_ = Zatizeni_F->Visible() && (sawSpectrum_ || mode_ == kMultilevelLoading);
         fromSpectrum_ = fromSpectrum_ && G.LoadInputMethod == kDirectEquivalentLoad;
         savedText_ = savedText;
         if (!Zatizeni_F->Visible()) switchLeft_.clear();  // its Ok commits the switch
@@ -1509,6 +1512,7 @@ private:
     bool fromSpectrum_ = false;      // the case took the direct equivalent loads from a spectrum
     int baseMode_ = 0;               // the load mode before the last switch
     bool baseFromSpectrum_ = false;  // and whether it took direct loads from a spectrum
+    bool sawSpectrum_ = false;       // the loading window open showed a spectrum
     int left_ = 0, keptAside_ = 0;   // the load mode, and the modes left since Load data (bits)
     int entered_ = 0;                // the modes entered since the twinned step began (bits)
     bool wasApproximate_ = false;    // the load a spectrum by an approximate methodics
