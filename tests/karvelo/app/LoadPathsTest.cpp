@@ -38,6 +38,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "KarveloFixture.h"
 #include "karvelo/calc/Odvozene.h"
@@ -744,6 +745,7 @@ private:
             MinerAgainstServiceLife(where);
     }
 
+    // The lines as a data file in the folder.
     static std::string Write(const ScratchDir& dir, const Lines& lines) {
         const std::string file = (dir / "fresh.PEV").string();
         std::ofstream out(file, std::ios::binary);
@@ -797,7 +799,7 @@ private:
             Form1->ActiveControl() == Form1->Button3 && (*walk_)[t.step] == "calc" && !Form1->Button9->Enabled();
         if (forced_ || (asksForEquivalents && !kCalculationAsksForEquivalentsThatNoLongerStand)) return;
         // A result one program holds and the other has not computed is no contradiction.
-        const auto [a, b] = std::pair{t.after, fresh.after};
+        const auto& [a, b] = std::tie(t.after, fresh.after);
         auto unlike = Unlike(Text(t.shown, '\n'), Text(fresh.shown, '\n'), false);
         if (!unlike) unlike = Unlike(InputsOf(a.second, true), InputsOf(b.second, true), true);
         if (!unlike && ResultsOf(a.first) == ResultsOf(b.first)) unlike = Unlike(Held(a.first), Held(b.first), true);
