@@ -10,14 +10,19 @@
 //     it; a load one level takes (in the loading window or by the main window) is one the user
 //     saw, typed or was shown as standing, and equivalents stand only until an input changes; a
 //     step that chooses no hypothesis leaves it;
-//  2. a step that chooses nothing (a window opened and closed, Esc, a ratio mode taken back with
-//     Esc, Ok with nothing typed, Compute factors on unchanged inputs, a load mode switch and back)
-//     changes no input, as the data file Save data writes holds them without its derived lines,
-//     and withdraws no result that was on show; a level factor typed changes that level's factors
-//     alone;
+//  2. a step that chooses nothing (a window opened and closed, Esc, an axis, time, unit or ratio
+//     switch of the spectrum window taken back with Esc, Ok with nothing typed, Compute factors on
+//     unchanged inputs, a load mode switch and back) changes no input, as the data file Save data
+//     writes holds them without its derived lines (and, for a case that is not a spectrum, without
+//     the ratio modes and reference loads of a spectrum it does not use), and withdraws no result
+//     that was on show; a level factor typed changes that level's factors alone;
 //  3. every Calculation shows what the same inputs, loaded without derived values in a fresh
 //     program, show; there a Miner spectrum's safety factors are never above those the service-life
-//     window gives for its own life, and equal to them in every case where no level damages.
+//     window gives for its own life, and equal to them in every case where no level damages;
+//  4. a step marked "twin" shows, in every window it opens, after each of its steps, what it shows
+//     in a fresh program given the data file Save data writes before it, and leaves the same data
+//     file (and a Calculation the same main window): nothing the program held besides the file
+//     counts.
 // A refusal is taken by the control it gives the focus to, the window it opens, or the caption of
 // its box, never by its text.  Faults found that are not fixed yet are named below.  CI walks fixed
 // seeds in shards; KARVELO_WALKS=n (from KARVELO_WALK_SEED, default 1) walks more.  A failing walk
@@ -33,6 +38,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "KarveloFixture.h"
 #include "karvelo/calc/Odvozene.h"
@@ -50,11 +56,16 @@ using Lines = std::vector<std::string>;
 // Faults the walks find that are not fixed yet, each kept out of the judgement until it is (set
 // true once fixed):
 //  - the Calculation's check of the load takes equivalents that no longer stand as computed (the
-//    Calculation then refuses for another reason than a fresh program, which asks for them).
+//    Calculation then refuses for another reason than a fresh program, which asks for them);
+//  - the KHbeta window of a method C case opens the method C window again only at its first
+//    opening after Load data, and keeps its box ticked after (no twin of a step that opens the
+//    KHbeta window with that box ticked is judged).
 constexpr bool kCalculationAsksForEquivalentsThatNoLongerStand = false;
+constexpr bool kKHbetaWindowReopensMethodCOnlyAfterLoadData = false;
 
 // ---- the walk's language -------------------------------------------------------------------
-// Main window: "start:<case>", "calc", "save", "miner", "haibach", "isoB", "isoC",
+// Main window: "start:<case>", "calc", "save", "miner", "haibach", "isoB", "isoC", "twin" (the
+// next step done again in a fresh program),
 // "look:<window>" (opened and closed with nothing typed), "geo:<field>:u", "mat:<field>:u",
 // "dims:<0 both, 1, 2>:u", "acc:<field>:u", "other:<field>:u", "khb:<way>:u", "load[" ... "]",
 // "life[" ... "]".  Loading window: "mode:1..3", "box:1..4", "unit", "time", "f<slot>:u" ("bad" a
@@ -122,6 +133,8 @@ void Spectrum(Rng& r, Walk& w) {
     w.push_back(r.Chance(75) ? "]ok" : "]esc");
 }
 
+constexpr int kTwinPercent = 15;  // of the main window's steps
+
 Walk Generate(unsigned seed) {
     static const std::vector<Row> loading = {
         {2, [](Rng& r, Walk& w) { w.push_back("mode:" + std::to_string(1 + r.Below(3))); }},
@@ -174,7 +187,11 @@ Walk Generate(unsigned seed) {
     if (start == "spectrum" && seed % 6 == 3) w.push_back("other:25:" + std::to_string(seed * 7919 % 1000));
     if (start == "typed") w.insert(w.end(), {"load[", "mode:1", "f0:" + r.U(), "f2:" + r.U(), "f3:" + r.U(), "]"});
     if (start == "miner") w.push_back("miner");
-    for (int n = 4 + r.Below(8); n-- > 0;) Pick(main, r, w);
+    Rng twins(~seed);  // a stream of its own: a seed walks the steps it walked without twins
+    for (int n = 4 + r.Below(8); n-- > 0;) {
+        if (twins.Chance(kTwinPercent)) w.push_back("twin");
+        Pick(main, r, w);
+    }
     return w;
 }
 
@@ -233,7 +250,8 @@ enum class Item {
     LevelStress,
     Life,
     LevelFactors,
-    Taken
+    Taken,
+    Unused
 };
 
 struct Layout {
@@ -275,7 +293,8 @@ Layout LayoutOf(const Lines& f) {
     if (l.mode != kOneLevelLoading) mark(4, l.mode == kMultilevelLoading ? Item::Equivalent : Item::Input);
     if (damage) mark(4, Item::Stress);
     if (damage || flag(65)) mark(4, Item::LevelStress);
-    mark((flag(10) || flag(11)) + flag(12), Item::Input);  // the reference loads of the ratio modes
+    // The reference loads of the ratio modes: a case that is not a spectrum has no use for them.
+    mark((flag(10) || flag(11)) + flag(12), l.mode == kMultilevelLoading ? Item::Input : Item::Unused);
     if (flag(65)) mark(6 + (line(i) == "1" ? 4 : 0) + std::size_t(levels) + 1, Item::Life);
     mark(2, Item::Input);  // face widths; then web, rim, shaft, hub of pinion and wheel
     for (int k = 0; k < 8; ++k) mark(1, flag(18 + std::size_t(k % 2)) ? Item::Taken : Item::Input);
@@ -313,6 +332,7 @@ std::string InputsOf(const Lines& f, bool typedFactors, bool oneLevelLoad = true
         if (i == 1 && s.size() >= 76) {
             s[64] = '-';                                                     // the lives are current
             if (!typedFactors || l.mode != kMultilevelLoading) s[75] = '-';  // the level factors are given
+            if (l.mode != kMultilevelLoading) s.replace(8, 4, "----");       // absolute or ratios, unused
         }
         const Item item = l.items[i];
         if (item == Item::LevelFactors && !typedFactors) continue;
@@ -367,19 +387,23 @@ Lines WithoutDerived(const Lines& f, bool typedFactors) {
 
 class LoadPaths : public KarveloTest {
 protected:
-    // Runs the walk in a fresh program, then its replays in another; the first fault, or none.
+    // Runs the walk in a fresh program, then its replays and twins in another; the first fault, or
+    // none.
     std::optional<std::string> Run(const Walk& walk) {
         walk_ = &walk;
         at_ = 0;
         fault_.reset();
         forced_ = false;
         replays_.clear();
+        twins_.clear();
         Restart();
         while (at_ < walk.size() && !fault_) Main(walk[at_++]);
-        if (!fault_ && !replays_.empty()) {
+        if (!fault_ && !(replays_.empty() && twins_.empty())) {
             Restart();
             for (const Replay& r : replays_)
                 if (!fault_) Fresh(r);
+            for (const Twin& t : twins_)
+                if (!fault_) Fresh(t);
         }
         for (ui::Form* f : ui::App().Forms())
             if (f->Visible()) f->Hide();
@@ -437,6 +461,14 @@ private:
         std::size_t step;
         bool equivalents;  // the case held equivalent loads: its spectrum window left with Ok, else Esc
     };
+    // A step to do again in a fresh program: its place in the walk, the data file Save data writes
+    // before it, and what it showed.
+    struct Twin {
+        std::size_t step;
+        Lines file;
+        std::vector<std::string> shown;
+        std::pair<Lines, Lines> after;  // the data file after it, with and without the lives
+    };
 
     void Restart() {
         SetUp();
@@ -449,6 +481,12 @@ private:
         results_.clear();
         switchBase_.clear(), switchLeft_.clear(), savedText_.clear();
         methodC_ = true;
+        Loaded();
+    }
+    // What the program holds besides the case just loaded or started: nothing.
+    void Loaded() { keptAside_ = 0, left_ = G.LoadInputMethod, wasApproximate_ = Approximate(); }
+    static bool Approximate() {
+        return G.LoadInputMethod == kMultilevelLoading && ApproximateMethodics(G.CalcMethodics);
     }
     // What a case just started or loaded shows: its nominal load and KA.
     void Seen() {
@@ -461,7 +499,7 @@ private:
     }
 
     void Fail(const std::string& what) {
-        if (!fault_) fault_ = "step " + std::to_string(at_) + " (" + (*walk_)[at_ - 1] + "): " + what;
+        if (!fault_ && !fresh_) fault_ = "step " + std::to_string(at_) + " (" + (*walk_)[at_ - 1] + "): " + what;
     }
     const std::string& Next() { return (*walk_)[at_++]; }
     bool Closing() const { return fault_ || at_ >= walk_->size() || (*walk_)[at_][0] == ']'; }
@@ -483,6 +521,7 @@ private:
 
     // ---- main window
     void Main(const std::string& s) {
+        if (s == "twin") return Twinned();
         const std::string kind = s.substr(0, s.find(':'));
         const bool life = s == "look:life" || s == "life[";
         chose_ = kind != "look" && kind != "save" && kind != "calc" && kind != "load[" && kind != "life[";
@@ -552,6 +591,7 @@ private:
         const bool refused =
             std::any_of(said.begin(), said.end(), [](const rt::Notice& n) { return n.caption == kLoadCaption; });
         Seen();
+        Loaded();
         typed_ = G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown;   // as the file holds them
         if (G.LoadInputMethod == kDirectEquivalentLoad) SeeEquivalents(seenLoads_);  // given in the file
         SeeEquivalents(pending_);
@@ -598,7 +638,7 @@ private:
         if (G.LoadInputMethod == kMultilevelLoading && named != Form1->Button3 && named != Form1->Button6)
             SeeEquivalents(pending_);
         // A Calculation that asked for factors it cannot compute is refused; the one after is judged.
-        if (!forced_ && asked_ == asked && !Unreplayable()) replays_.push_back(c);
+        if (!forced_ && !fresh_ && asked_ == asked && !Unreplayable()) replays_.push_back(c);
     }
     // A Calculation shows results only where the data file of the inputs it took holds every input
     // its load mode needs (one level its load, a spectrum the load and cycles of each level and, by
@@ -664,11 +704,7 @@ private:
             return;
         }
         const ScratchDir dir;
-        const std::string file = (dir / "fresh.PEV").string();
-        {
-            std::ofstream out(file, std::ios::binary);
-            for (const std::string& line : r.file) out << line << "\r\n";
-        }
+        const std::string file = Write(dir, r.file);
         if (!Open(file, r.kind != Replay::Calculation || r.equivalents)) {
             if (r.kind != Replay::Calculation || !refused)
                 fault_ = where + "showed results of a case whose data file Load data refuses";
@@ -700,6 +736,139 @@ private:
         else if (r.kind == Replay::Calculation && Form1->Button9->Enabled() &&
                  G.LoadInputMethod == kMultilevelLoading && G.CalcMethodics == kMethodicsMiner)
             MinerAgainstServiceLife(where);
+    }
+
+    // The lines as a data file in the folder.
+    static std::string Write(const ScratchDir& dir, const Lines& lines) {
+        const std::string file = (dir / "fresh.PEV").string();
+        std::ofstream out(file, std::ios::binary);
+        for (const std::string& line : lines) out << line << "\r\n";
+        return file;
+    }
+
+    // The next step done and, where a fresh program can start from the data file Save data writes
+    // before it, its twin: none for a spectrum of one level (Load data makes it one level), for a
+    // step back to a mode whose values the program keeps aside as the case leaves it (the load,
+    // KA and factors of one level, which an approximate spectrum takes as its nominal load; the
+    // given equivalent loads), which the data file of another mode does not hold, nor for the
+    // faults not fixed yet.
+    void Twinned() {
+        if (Closing() || (*walk_)[at_] == "twin") return;
+        Twin t{at_, SavedFiles().first, {}, {}};
+        const int kept = keptAside_ & ~(1 << LayoutOf(t.file).mode);
+        const bool twin = !forced_ && !t.file.empty() && !Unreplayable() &&
+                          (kKHbetaWindowReopensMethodCOnlyAfterLoadData || !KHbeta_F->CheckBox5->Checked() ||
+                           ((*walk_)[at_].rfind("khb:", 0) != 0 && (*walk_)[at_] != "look:khb"));
+        entered_ = 0;
+        showing_ = &t.shown;
+        Main(Next());
+        Leaves(t);
+        if (twin && !forced_ && !(kept & entered_)) twins_.push_back(std::move(t));
+    }
+    // What the step leaves: the data file, and the main window of a Calculation.
+    void Leaves(Twin& t) {
+        showing_ = nullptr;
+        t.after = SavedFiles();
+        if ((*walk_)[t.step] == "calc")
+            for (const std::string& s : Shown()) t.shown.push_back("C " + s);
+    }
+
+    // Invariant 4: the step in the fresh program given the file, the same shown.
+    void Fresh(const Twin& t) {
+        const ScratchDir dir;
+        if (!Open(Write(dir, t.file), ResultsOf(t.file).find('E') != std::string::npos)) return;
+        const std::string where = "step " + std::to_string(t.step + 1) + " (" + (*walk_)[t.step] + "): ";
+        if (const auto unlike = Unlike(Held(t.file), Held(SavedFiles().first), true))
+            return void(fault_ = where + "a fresh program loads the data file saved before it otherwise, " + *unlike);
+        Twin fresh{t.step, t.file, {}, {}};
+        forced_ = false, fresh_ = true;
+        showing_ = &fresh.shown;
+        at_ = t.step;
+        Main(Next());
+        Leaves(fresh);
+        fresh_ = false;
+        const bool asksForEquivalents =
+            Form1->ActiveControl() == Form1->Button3 && (*walk_)[t.step] == "calc" && !Form1->Button9->Enabled();
+        if (forced_ || (asksForEquivalents && !kCalculationAsksForEquivalentsThatNoLongerStand)) return;
+        // A result one program holds and the other has not computed is no contradiction.
+        const auto& [a, b] = std::tie(t.after, fresh.after);
+        auto unlike = Unlike(Text(t.shown, '\n'), Text(fresh.shown, '\n'), false);
+        if (!unlike) unlike = Unlike(InputsOf(a.second, true), InputsOf(b.second, true), true);
+        if (!unlike && ResultsOf(a.first) == ResultsOf(b.first)) unlike = Unlike(Held(a.first), Held(b.first), true);
+        if (unlike) fault_ = where + "a fresh program given the data file saved before it shows otherwise, " + *unlike;
+    }
+
+    // The data file but the values taken where none was given, which Load data and a Calculation
+    // take again.
+    static std::string Held(const Lines& f) {
+        const Layout l = LayoutOf(f);
+        std::string text;
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (l.items[i] != Item::Taken) text += f[i] + '\n';
+        return text;
+    }
+
+    // What the windows show now, for a twinned step.
+    void Snap() {
+        if (showing_) showing_->push_back(ModalShowing());
+    }
+    // What the modal windows show, a line for each showing control: "L" a label's caption, "E" a
+    // field's text, "X" a box or radio checked, "O" unchecked, "D" a control disabled; not what
+    // tells how the window was come to: a button enabled ("Draw" once the spectrum window was
+    // opened) or the service-life window's mark of lives loaded, not computed here.
+    static std::string ModalShowing() {
+        std::string seen, window;
+        const std::function<void(const ui::Control&)> add = [&](const ui::Control& c) {
+            if (!c.Visible() || &c == Zivotnost_F->Label68) return;
+            const std::string name = window + "." + c.Name();
+            if (const auto* l = dynamic_cast<const ui::Label*>(&c)) seen += "L " + name + " " + l->Caption() + '\n';
+            if (const auto* e = dynamic_cast<const ui::Edit*>(&c)) seen += "E " + name + " " + e->Text() + '\n';
+            if (const auto* b = dynamic_cast<const ui::CheckBox*>(&c))
+                seen += (b->Checked() ? "X " : "O ") + name + '\n';
+            if (const auto* b = dynamic_cast<const ui::RadioButton*>(&c))
+                seen += (b->Checked() ? "X " : "O ") + name + '\n';
+            if (!c.Enabled() && !dynamic_cast<const ui::Button*>(&c)) seen += "D " + name + '\n';
+            if (const auto* box = dynamic_cast<const ui::Container*>(&c))
+                for (const ui::Control* inner : box->Controls()) add(*inner);
+        };
+        for (const ui::Form* f : ui::App().Forms())
+            if (f->Visible() && f->Modal()) window = f->Name(), add(*f);
+        return seen;
+    }
+    // The first line where two texts of what is shown, or two data files, differ: data files by
+    // their numbers (to twelve digits: the digits beyond come of the route a value took), what is
+    // shown but for a label that shows a figure in one and none in the other (a result one program
+    // holds, the other has not computed) and a field's number written otherwise.
+    static std::optional<std::string> Unlike(const std::string& a, const std::string& b, bool files) {
+        const auto noFigure = [](const std::string& s) { return s.find_first_of("123456789") == std::string::npos; };
+        const auto same = [&](const std::string& p, const std::string& q) {
+            if (p == q) return true;
+            if (!files) {
+                const std::size_t name = p.find(' ', 2);
+                if (p.compare(0, name, q, 0, name) != 0 || q.size() <= name || q[name] != ' ') return false;
+                char *end = nullptr, *other = nullptr;
+                const double x = std::strtod(p.c_str() + name, &end), y = std::strtod(q.c_str() + name, &other);
+                return (p[0] == 'L' && (noFigure(p.substr(name)) || noFigure(q.substr(name)))) ||
+                       (p[0] == 'E' && end != p.c_str() + name && !*end && other != q.c_str() + name && !*other &&
+                        x == y);
+            }
+            std::istringstream x(p), y(q);
+            for (std::string u, v;;) {
+                const bool more = bool(x >> u), other = bool(y >> v);
+                if (more != other) return false;
+                if (!more) return true;
+                char* end = nullptr;
+                const double m = std::strtod(u.c_str(), &end), n = std::strtod(v.c_str(), nullptr);
+                if (u != v && (*end || std::fabs(m - n) > 1e-12 * std::fabs(m))) return false;
+            }
+        };
+        std::istringstream x(a), y(b);
+        std::string p, q;
+        for (int line = 1;; ++line) {
+            const bool more = bool(std::getline(x, p)), other = bool(std::getline(y, q));
+            if (!more && !other) return std::nullopt;
+            if (more != other || !same(p, q)) return "line " + std::to_string(line) + ": " + p + " against " + q;
+        }
     }
 
     // A Miner spectrum just calculated: the main window's safety factors against the service-life
@@ -791,7 +960,9 @@ private:
     // same, a path no user can take: the walk then stops judging).
     void InWindow(ui::Form* window, ui::Button* open, ui::Button* ok, const std::function<void()>& inside) {
         ui::test::QueueModal(window, [=, this](ui::Form& f) {
+            Snap();
             inside();
+            Snap();
             Click(ok);
             if (f.ModalResult == ui::mrNone) forced_ = true, f.ModalResult = ui::mrOk;
         });
@@ -850,6 +1021,7 @@ private:
     // contact position, a helix modification, the shaft diameter, the bearing span, a variant).
     void MethodC() {
         TKHbeta_C& c = *KHbeta_C;
+        Snap();
         if (!methodC_) return Click(c.Button7);
         const int k = methodCStep_;
         const auto choose = [](ui::CheckBox* box) {
@@ -882,8 +1054,11 @@ private:
                     break;
                 }
                 const std::string& s = Next();
-                // A ratio mode taken back with Esc chooses nothing: Esc gives back the load axis.
-                const bool takenBack = window == Spektrum_F && s.rfind("ratio:", 0) == 0 && EscClosesSession();
+                // An axis, time, unit or ratio switch taken back with Esc chooses nothing.
+                const bool axis = s == "xaxis" || s == "stime" || s == "sunit";
+                const bool takenBack =
+                    window == Spektrum_F && EscClosesSession() &&
+                    (s.rfind("ratio:", 0) == 0 || axis);
                 chose_ = chose_ || (s != "spec[" && s != "factors" && !takenBack);
                 // A mode switch, or an equivalent load typed in the mode of given equivalent loads.
                 const bool equivalent =
@@ -1189,7 +1364,8 @@ private:
     }
 
     void Check() {
-        if (fault_ || forced_) return;
+        Snap();
+        if (fault_ || forced_ || fresh_) return;
         if (!choosing_ && !chose_ && G.HypothesisHaibach != hypothesis_)
             Fail("the hypothesis changed with no choice of it");
         hypothesis_ = G.HypothesisHaibach;
@@ -1289,6 +1465,14 @@ private:
         file_ = withdrawn;
         fileTyped_ = typed_;
         results_ = results;
+        if (G.LoadInputMethod != left_) {
+            keptAside_ |= left_ == kMultilevelLoading ? 0 : 1 << left_;
+            entered_ |= 1 << G.LoadInputMethod;
+            left_ = G.LoadInputMethod;
+        }
+        // An approximate spectrum takes the nominal load one level had.
+        entered_ |= Approximate() && !wasApproximate_ ? 1 << kOneLevelLoading : 0;
+        wasApproximate_ = Approximate();
         mode_ = G.LoadInputMethod;
         chose_ = breaksDetour_ = converts_ = false;
     }
@@ -1307,12 +1491,16 @@ private:
     std::size_t at_ = 0;
     std::optional<std::string> fault_;
     bool forced_ = false, loadOk_ = true, choosing_ = false, hypothesis_ = false;
-    bool typed_ = false;          // level factors typed (or all set to 1)
-    bool chose_ = false;          // the step chose something
-    bool breaksDetour_ = false;   // the step is no part of a load mode switch and back
-    bool converts_ = false;       // the step changes the units the case is held in, not the case
-    bool typedInDetour_ = false;  // equivalent loads typed since the load mode was left
-    bool methodC_ = true;         // the method C window is left with Ok
+    bool typed_ = false;             // level factors typed (or all set to 1)
+    bool chose_ = false;             // the step chose something
+    bool breaksDetour_ = false;      // the step is no part of a load mode switch and back
+    bool converts_ = false;          // the step changes the units the case is held in, not the case
+    bool typedInDetour_ = false;     // equivalent loads typed since the load mode was left
+    bool methodC_ = true;            // the method C window is left with Ok
+    bool fresh_ = false;             // a twin in a fresh program: nothing judged but what it shows
+    int left_ = 0, keptAside_ = 0;   // the load mode, and the modes left since Load data (bits)
+    int entered_ = 0;                // the modes entered since the twinned step began (bits)
+    bool wasApproximate_ = false;    // the load a spectrum by an approximate methodics
     int methodCStep_ = 0, mode_ = 0, asked_ = 0, unforeseen_ = 0;
     std::vector<Lines> approximate_[2];  // inputs of a plain refusal and of a KA shown
     struct Detour {
@@ -1327,6 +1515,8 @@ private:
     Lines file_;  // the data file of the last step, its level factors typed or not
     bool fileTyped_ = false;
     std::vector<Replay> replays_;
+    std::vector<Twin> twins_;
+    std::vector<std::string>* showing_ = nullptr;                   // what the twinned step shows, after each step
     std::vector<std::pair<double, bool>> seenLoads_, pending_;      // loads and whether forces
     std::multimap<std::string, std::pair<double, bool>> standing_;  // equivalents by the inputs they stand for
     std::vector<double> seenKA_, diameters_;
@@ -1345,45 +1535,56 @@ private:
 // without a pattern taken under a spectrum; level loads held as ratios and given back unchanged; a
 // ratio mode taken back with Esc, then one level made a spectrum by the service life, and the same
 // through the direct equivalent loads, Save data and Load data; a ratio mode given back by Esc
-// after levels typed in another; the time axis, a ratio mode, the x axis and the unit given back by
-// Esc; equivalent loads given kept through a look at the spectrum; level factors typed, then rated
-// (they stay as typed to the bit); a mean speed the case holds kept by the spectrum window's Ok on
-// loading; the amounts of method C derived where the case is rated, not where its window is opened;
-// a KHbeta given in the other factors window, then the level factors typed and the KHbeta window
-// looked at; a level KHbeta taken with Ok as one level, then a mode switch in the same showing; the
-// equation A.2 set aside by the direct mode, then a Miner spectrum made by the service life.
+// after levels typed in another; equivalent loads given kept through a look at the spectrum; level
+// factors typed, then rated (they stay as typed to the bit); a mean speed the case holds kept by
+// the spectrum window's Ok on loading; the amounts of method C derived where the case is rated,
+// not where its window is opened; a KHbeta given in the other factors window, then the level
+// factors typed and the KHbeta window looked at; a methodics box in force between two load mode
+// switches; the ratio mode of a spectrum a one-level case no longer uses, reset by a switch to a
+// spectrum and back; a level KHbeta taken with Ok as one level, then a mode switch in the same
+// showing; the equation A.2 set aside by the direct mode, then a Miner spectrum made by the
+// service life; a direct case taken from a spectrum, then made a spectrum again; the time axis, a
+// ratio mode, the x axis and the unit given back by Esc.  Then those of faults not fixed yet, once
+// they are.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
-    for (const char* recorded :
-         one ? std::vector<const char*>{one}
-             : std::vector<const char*>{
-                   "start:one load[ mode:3 unit mode:1 ]",
-                   "start:spectrum load[ unit ] calc load[ box:1 mode:1 ]",
-                   "start:spectrum load[ f0:37 ]",
-                   "start:spectrum calc",
-                   "start:one load[ mode:2 box:2 spec[ levels:3 ]ok mode:1 ]",
-                   "start:uncalculated load[ mode:3 ] load[ mode:2 spec[ factors ]ok ] calc",
-                   "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc",
-                   "start:spectrum calc khb:direct:500 calc",
-                   "start:spectrum load[ unit ] dims:0:200 isoC calc",
-                   "start:internal calc calc",
-                   "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc",
-                   "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]",
-                   "start:spectrum load[ box:2 ] khb:arr:829 life[ spec[ stime levels:4 ]ok ] calc save",
-                   "start:internal load[ mode:2 box:2 ] calc",
-                   "start:internal load[ mode:2 ] khb:bcal:932 calc",
-                   "start:internal life[ spec[ ratio:1 ]esc ] load[ time spec[ ]ok unit spec[ ]ok ]",
-                   "start:spectrum miner load[ spec[ ratio:3 ]esc ] load[ mode:1 ] life[ spec[ ]esc ]",
-                   "start:spectrum load[ spec[ ratio:3 ]esc mode:3 ] calc save load[ mode:2 spec[ ]esc ]",
-                   "start:spectrum load[ box:2 spec[ ratio:2 ]ok ] load[ spec[ levels:2 ]esc ] load[ spec[ ]ok ]",
-                   "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]",
-                   "start:spectrum load[ box:2 ] load[ mode:3 box:2 ] load[ mode:2 ] load[ mode:3 ]",
-                   "start:uncalculated life[ spec[ lfac:a1:793 ]esc hyp ] calc",
-                   "start:uncalculated calc save",
-                   "start:spectrum look:khb",
-                   "start:one khb:Cesc:964 other:36:325 life[ spec[ ones ]ok ] look:khb",
-                   "start:one load[ mode:2 spec[ ones ]ok mode:3 ] load[ mode:1 ]",
-                   "start:internal load[ mode:2 box:2 mode:3 ] life[ ] load[ mode:3 f5:900 mode:2 ]"}) {
+    std::vector<const char*> walks =
+        one ? std::vector<const char*>{one}
+            : std::vector<const char*>{
+                  "start:one load[ mode:3 unit mode:1 ]",
+                  "start:spectrum load[ unit ] calc load[ box:1 mode:1 ]",
+                  "start:spectrum load[ f0:37 ]",
+                  "start:spectrum calc",
+                  "start:one load[ mode:2 box:2 spec[ levels:3 ]ok mode:1 ]",
+                  "start:uncalculated load[ mode:3 ] load[ mode:2 spec[ factors ]ok ] calc",
+                  "start:spectrum miner load[ spec[ lfac:b1:975 ]ok ] calc",
+                  "start:spectrum calc khb:direct:500 calc",
+                  "start:spectrum load[ unit ] dims:0:200 isoC calc",
+                  "start:internal calc calc",
+                  "start:internal khb:bcal:961 life[ ] load[ ] load[ mode:1 ] calc",
+                  "start:spectrum load[ box:2 ] load[ unit mode:3 ] load[ mode:2 ]",
+                  "start:spectrum load[ box:2 ] khb:arr:829 life[ spec[ stime levels:4 ]ok ] calc save",
+                  "start:internal load[ mode:2 box:2 ] calc",
+                  "start:internal load[ mode:2 ] khb:bcal:932 calc",
+                  "start:internal life[ spec[ ratio:1 ]esc ] load[ time spec[ ]ok unit spec[ ]ok ]",
+                  "start:spectrum miner load[ spec[ ratio:3 ]esc ] load[ mode:1 ] life[ spec[ ]esc ]",
+                  "start:spectrum load[ spec[ ratio:3 ]esc mode:3 ] calc save load[ mode:2 spec[ ]esc ]",
+                  "start:spectrum load[ box:2 spec[ ratio:2 ]ok ] load[ spec[ levels:2 ]esc ] load[ spec[ ]ok ]",
+                  "start:spectrum load[ box:2 ] load[ mode:3 box:2 ] load[ mode:2 ] load[ mode:3 ]",
+                  "start:uncalculated life[ spec[ lfac:a1:793 ]esc hyp ] calc",
+                  "start:uncalculated calc save",
+                  "start:spectrum look:khb",
+                  "start:one khb:Cesc:964 other:36:325 life[ spec[ ones ]ok ] look:khb",
+                  "start:one load[ mode:2 box:4 mode:3 ] load[ mode:2 ]",
+                  "start:spectrum miner life[ spec[ ratio:2 ]ok ] isoC load[ mode:2 | mode:1 ]",
+                  "start:one load[ mode:2 spec[ ones ]ok mode:3 ] load[ mode:1 ]",
+                  "start:internal load[ mode:2 box:2 mode:3 ] life[ ] load[ mode:3 f5:900 mode:2 ]",
+                  "start:spectrum load[ mode:1 mode:3 ] twin life[ ]",
+                  "start:spectrum load[ spec[ stime ratio:3 ]esc ]",
+                  "start:spectrum load[ spec[ xaxis ]esc ]",
+                  "start:spectrum load[ spec[ sunit ]esc ]",
+                  "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]"};
+    for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;
         for (std::string s; in >> s;) walk.push_back(s);
