@@ -750,13 +750,20 @@ private:
     // before it, its twin: none for a spectrum of one level (Load data makes it one level), for a
     // step back to a mode whose values the program keeps aside as the case leaves it (the load,
     // KA and factors of one level, which an approximate spectrum takes as its nominal load; the
-    // given equivalent loads), which the data file of another mode does not hold, nor for the
-    // faults not fixed yet.
+    // given equivalent loads), which the data file of another mode does not hold, from a case that
+    // keeps aside the tails below the endurance limits of an earlier hypothesis, nor for the faults
+    // not fixed yet.
     void Twinned() {
         if (Closing() || (*walk_)[at_] == "twin") return;
         Twin t{at_, SavedFiles().first, {}, {}};
         const int kept = keptAside_ & ~(1 << LayoutOf(t.file).mode);
-        const bool twin = !forced_ && !t.file.empty() && !Unreplayable() &&
+        // A case not by Haibach keeps aside the tails below the endurance limits that its data file
+        // does not hold: a fresh program takes those the materials window derives.
+        const bool tailsAside = !G.HypothesisHaibach && (G.qH_1 != HaibachTailExponent(G.NHlim1) ||
+                                                         G.qH_2 != HaibachTailExponent(G.NHlim2) ||
+                                                         G.qF_1 != HaibachTailExponent(G.NFlim1) ||
+                                                         G.qF_2 != HaibachTailExponent(G.NFlim2));
+        const bool twin = !forced_ && !t.file.empty() && !Unreplayable() && !tailsAside &&
                           (kKHbetaWindowReopensMethodCOnlyAfterLoadData || !KHbeta_F->CheckBox5->Checked() ||
                            ((*walk_)[at_].rfind("khb:", 0) != 0 && (*walk_)[at_] != "look:khb"));
         entered_ = 0;
