@@ -93,6 +93,7 @@ TPresnost_F::TPresnost_F() : InputWindow("Presnost_F") {
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
     OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
     // Esc closes it from any field: what was taken is in force already.
     OnKeyUp = [this](ui::Word& key, ui::ShiftState) {
@@ -103,6 +104,10 @@ TPresnost_F::TPresnost_F() : InputWindow("Presnost_F") {
 }
 
 void TPresnost_F::FormCreate() { ComputeAllowableDeviations(); }
+
+// The allowable deviations follow the grades, diameters, module and face width as they are now,
+// whichever window changed them since and whoever opens this one.
+void TPresnost_F::FormShow() { ComputeAllowableDeviations(); }
 
 void TPresnost_F::ShowHelixRow(bool visible) {
     rowLabels_[1]->SetVisible(visible);

@@ -31,6 +31,7 @@ public:
     // Makes Edit<number> (3..8) the active control; the helix fields 5 and 6 are shown first.
     void FocusField(int number);
     void FormCreate();
+    void FormShow();
     void FormPaint();
     void Button2Click();
     void Button3Click();

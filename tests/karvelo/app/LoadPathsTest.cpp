@@ -1552,7 +1552,7 @@ private:
 // showing; the equation A.2 set aside by the direct mode, then a Miner spectrum made by the
 // service life; a direct case taken from a spectrum, then made a spectrum again; the time axis, a
 // ratio mode, the x axis and the unit given back by Esc.  Then those of faults not fixed yet, once
-// they are.
+// they are: the accuracy window opened after the face width changed.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     std::vector<const char*> walks =
@@ -1590,7 +1590,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum load[ spec[ stime ratio:3 ]esc ]",
                   "start:spectrum load[ spec[ xaxis ]esc ]",
                   "start:spectrum load[ spec[ sunit ]esc ]",
-                  "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]"};
+                  "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]",
+                  "start:spectrum dims:0:855 twin acc:7:661"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;

@@ -1,5 +1,7 @@
 // The accuracy window.
 
+#include <tuple>
+
 #include "KHbetaWindowsFixture.h"
 
 namespace karvelo {
@@ -105,6 +107,34 @@ TEST_F(AccuracyWindow, ActualDeviationsReplaceTheAllowableOnesUntilZeroOrReset) 
     });
     EXPECT_EQ(w.ShowModal(), ui::mrOk);
     EXPECT_TRUE(G.fpr2Measured && G.ffalfa1Measured && G.fHbeta1Measured);
+}
+
+// Face width, diameters and module changed elsewhere between two openings: each opening shows the
+// tolerances of the pair as it is, a measured deviation stays measured.
+TEST_F(AccuracyWindow, EveryOpeningShowsTheAllowableDeviationsOfThePairAsItIs) {
+    G.KHbetaMethod = "ISO_C";
+    G.fpr2Measured = false;
+    G.fpr2act = G.fp2 = 7.5;
+    const auto shown = [&] {
+        std::vector<std::string> used;
+        ui::test::QueueModal(&w, [&](ui::Form&) {
+            for (int n = 3; n <= 8; ++n) used.push_back(Used(n));
+            Click(w.Button1);
+        });
+        w.ShowModal();
+        return used;
+    };
+    shown();
+    for (const auto& [b, d1, mn] : {std::tuple{3.0 * G.b, G.d1, G.mn}, std::tuple{G.b, 4.0 * G.d1, G.mn},
+                                    std::tuple{G.b, G.d1, 2.5 * G.mn}}) {
+        G.b = b, G.d1 = d1, G.mn = mn;
+        const std::vector<std::string> expected = {
+            Tol(ComputeSinglePitchTolerance(G.IT1, G.d1, G.mn)),  "",
+            Tol(ComputeHelixSlopeTolerance(G.IT1, G.d1, G.b)),    Tol(ComputeHelixSlopeTolerance(G.IT2, G.d2, G.b)),
+            Tol(ComputeProfileFormTolerance(G.IT1, G.mn)),        Tol(ComputeProfileFormTolerance(G.IT2, G.mn))};
+        EXPECT_EQ(shown(), expected) << b << " " << d1 << " " << mn;
+        EXPECT_EQ(G.fp2, 7.5);
+    }
 }
 
 TEST_F(AccuracyWindow, HelixRowOnlyForMethodCAndShownFirstWhenItsFieldIsAskedFor) {
