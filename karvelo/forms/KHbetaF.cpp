@@ -13,7 +13,9 @@ namespace karvelo {
 
 TKHbeta_F* KHbeta_F = nullptr;
 
-void ResetKHbetaToOne() { G.KHbetaEkv = 1; }
+void ResetKHbetaToOne() {
+    if (!SpectrumByDamage(G)) G.KHbetaEkv = 1;
+}
 
 void SetKHbetaForAllLevels(double value) {
     for (int j = 1; j <= kMaxLevels; ++j) G.KHbetaLevel[j] = value;
