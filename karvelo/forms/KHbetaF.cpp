@@ -242,7 +242,6 @@ void TKHbeta_F::CheckBox4Click() {
 void TKHbeta_F::CheckBox5Click() {
     if (CheckBox5->Checked()) {
         ResetKHbetaToOne();
-        if (!(G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown)) G.LevelFactorsStale = true;
         KHbetaChoice = 5;
         G.KHbetaMethod = "ISO_C";
         ShowBcalField(false);
