@@ -763,7 +763,6 @@ struct GlobalData : TSpectrumLevels, TMaterialStrings, TValidityList {
 
     // ---- Variables of the input windows that only those windows name
     double MinLevelSpeed{};          // lowest level speed of the spectrum [rev/min]
-    bool LevelFactorsStale{};        // the shown per-level factors no longer match the loads or speeds
     double s1l1Ratio{};              // KHbeta method C: s1/l1
     bool s1l1Exceeded{};             // KHbeta method C: s1/l1 outside its range
     bool MaterialTableCancelled{};   // the built-in material table was left without a choice

@@ -371,6 +371,7 @@ double ComputeKvMethodBFor(double n, double w, int level) {
 
 void ComputeKvMethodB() {
     GlobalData& g = G;
+    ComputeEffectiveFaceWidths();  // the load per face width of this pair
     if (!CheckCommonFaceWidth()) return;
     double kv = ComputeKvMethodBFor(g.n1, g.Ftjm * g.KA / g.b, 1);
     FloorKv(kv);
@@ -397,7 +398,9 @@ double ComputeKvMethodCFor(double v, double loadPerWidth) {
 
 void ComputeKvMethodC() {
     GlobalData& g = G;
+    ComputeEffectiveFaceWidths();  // the load per face width of this pair
     if (!CheckCommonFaceWidth()) return;
+    ComputeContactRatios();  // the overlap ratio of this pair, which chooses the constants
     g.v = PitchLineVelocity(g.n1);
     double kv = ComputeKvMethodCFor(g.v, g.Ftjm * g.KA / g.b);
     FloorKv(kv);

@@ -13,7 +13,9 @@ namespace karvelo {
 
 TKHbeta_F* KHbeta_F = nullptr;
 
-void ResetKHbetaToOne() { G.KHbetaEkv = 1; }
+void ResetKHbetaToOne() {
+    if (!SpectrumByDamage(G)) G.KHbetaEkv = 1;
+}
 
 void SetKHbetaForAllLevels(double value) {
     for (int j = 1; j <= kMaxLevels; ++j) G.KHbetaLevel[j] = value;
@@ -240,7 +242,6 @@ void TKHbeta_F::CheckBox4Click() {
 void TKHbeta_F::CheckBox5Click() {
     if (CheckBox5->Checked()) {
         ResetKHbetaToOne();
-        if (!(G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown)) G.LevelFactorsStale = true;
         KHbetaChoice = 5;
         G.KHbetaMethod = "ISO_C";
         ShowBcalField(false);

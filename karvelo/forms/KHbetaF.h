@@ -66,7 +66,8 @@ private:
     bool showingWay_ = false;  // a way's own window is open (or has just closed)
 };
 
-// KHbetaEkv := 1.
+// KHbetaEkv := 1, but where it is a result of the spectrum's evaluation (Miner, Haibach), which
+// stands with the spectrum's results.
 void ResetKHbetaToOne();
 // KHbeta given directly: the value of every spectrum level and the equivalent KHbeta.
 void SetKHbetaForAllLevels(double value);

@@ -8,7 +8,6 @@
 #include "karvelo/calc/Vypocet.h"
 #include "karvelo/calc/Vypocet1i.h"
 #include "karvelo/calc/WindowHooks.h"
-#include "karvelo/forms/KHbetaC.h"
 #include "karvelo/forms/KHbetaF.h"
 #include "karvelo/forms/ZatizeniF.h"
 #include "karvelo/forms/ZivotnostF.h"
@@ -369,7 +368,7 @@ void TSpektrum_F::FillSpectrumTable() {
 }
 
 void TSpektrum_F::FillFactorColumns() {
-    if (G.LevelFactorsStale) return ClearFactorColumns();
+    if (factorsStale_) return ClearFactorColumns();
     for (int j = 1; j <= Levels(); ++j)
         for (const FactorColumn& column : kFactorColumns)
             FillField(column.offset + j, FormatLevelFactorValue((G.*column.values)[j]));
@@ -695,21 +694,19 @@ void TSpektrum_F::RefreshSpectrumTotals() {
 void TSpektrum_F::Button6Click() { ComputeLevelFactorsOfCase(true); }
 
 // KHbeta given directly, from the contact pattern or from an arrangement stays the case's on every
-// level; by method C it is computed per level from shaft data the case holds, and without them
-// (Esc in the method C window) the factors stay as they were.  "Compute factors" computes Kv,
-// KHalfa and KFalfa of every level; the opening keeps those the case gives directly, as the
-// Calculation takes them.
+// level; by method C it is computed per level from the shaft data the case holds (as the data file
+// holds them, and the Calculation takes them).  "Compute factors" computes Kv, KHalfa and KFalfa
+// of every level; the opening keeps those the case gives directly, as the Calculation takes them.
 void TSpektrum_F::ComputeLevelFactorsOfCase(bool computeGiven) {
     GlobalData& g = G;
     const bool methodC = g.KHbetaMethod == "ISO_C";
-    if (methodC && !TakeShaftData()) return;
     const win::AccuracyWindowScope once(win::AccuracyRequests::Once);
     if (computeGiven) g.KHalfaDirect = g.KFalfaDirect = g.KvDirect = false;
     // KHbeta of the levels is the one given, or computed (method C, a contact pattern not typed).
     if (methodC) g.KHbetaDirect = false;
     if (g.KHbetaDirect) SetKHbetaForAllLevels(g.KHbeta);
     g.SpectrumLevelsShown = false;
-    g.LevelFactorsStale = false;
+    factorsStale_ = false;
     ClearLevelValidityMarks();
     ComputeLevelFactors(Levels());
     ComputeLevelFactorProducts(G, Levels());
@@ -726,7 +723,7 @@ std::vector<double> TSpektrum_F::LevelFactorInputs() const {
 // Every level's factors 1, given as a table; the factors of the case stay as they were.
 void TSpektrum_F::Button5Click() {
     GlobalData& g = G;
-    g.LevelFactorsStale = false;
+    factorsStale_ = false;
     for (int j = 1; j <= Levels(); ++j)
         for (TLevelArray* column : {&g.KHbetaLevel, &g.KFbetaLevel, &g.KHalfaLevel, &g.KFalfaLevel, &g.KvLevel})
             (*column)[j] = 1;
@@ -775,6 +772,7 @@ void SaveSpectrumEscValues() {
 void TSpektrum_F::FormShow() {
     SaveSpectrumEscValues();
     opening_ = G;
+    factorsStale_ = false;
     xTyped_.fill(false);
     yTyped_.fill(false);
     SizeForMethodics();
@@ -833,7 +831,6 @@ void TSpektrum_F::FormActivate() {
     HideSpectrumRows();
     ShowSpectrumRows();
     FillSpectrumTable();
-    if (G.LoadInputMethod != kMultilevelLoading) G.LevelFactorsStale = true;
     ShowReferenceLoadCaptions();
     if (!G.SpectrumLevelsShown) {
         ComputeLevelForces();
@@ -1120,7 +1117,7 @@ void TSpektrum_F::AfterCheck(int n, FieldEvent) {
     // Computed factors no longer match the levels: they stay out of view until computed again.
     if (load || n == 43 || speed) {
         const bool moved = LevelFactorInputs() != factorsFor_;
-        if (!G.SpectrumLevelsShown) G.LevelFactorsStale = moved;
+        if (!G.SpectrumLevelsShown) factorsStale_ = moved;
         if (moved)
             ClearFactorColumns();
         else

@@ -202,6 +202,9 @@ private:
     // The level forces and speeds the factor columns were computed or shown for.
     std::vector<double> LevelFactorInputs() const;
     std::vector<double> factorsFor_;
+    // Computed factors no longer those of the levels typed since: the columns shown empty until
+    // "Compute factors" (or "Factors = 1").  The window's own: every opening computes them afresh.
+    bool factorsStale_ = false;
     std::array<ui::Label*, 80> labels_{};  // Label<n>
     std::unique_ptr<ui::Bitmap> chart_;
     bool holdsRatios_ = false;

@@ -96,8 +96,8 @@ TZivotnost_F::TZivotnost_F() : InputWindow("Zivotnost_F") {
         if (!ReadNumber(G.n1) || !(G.n1 > 0)) return Refuse("Invalid input");
         if (G.n1 == previous) return;
         // The equivalent speed is the levels' mean: every level runs at it, as the loading window
-        // gives a spectrum its speed.
-        G.LevelFactorsStale = true;
+        // gives a spectrum its speed.  Level factors computed follow the speeds where they are
+        // shown or taken; those typed stay as typed.
         RunLevelsAt(G, G.n1);
     });
     AddLabel(this, 12, 288, "R1");

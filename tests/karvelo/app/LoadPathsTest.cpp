@@ -1551,8 +1551,12 @@ private:
 // spectrum and back; a level KHbeta taken with Ok as one level, then a mode switch in the same
 // showing; the equation A.2 set aside by the direct mode, then a Miner spectrum made by the
 // service life; a direct case taken from a spectrum, then made a spectrum again; the time axis, a
-// ratio mode, the x axis and the unit given back by Esc.  Then those of faults not fixed yet, once
-// they are: the accuracy window opened after the face width changed.
+// ratio mode, the x axis and the unit given back by Esc; level factors all 1 kept through a speed
+// typed in the service life; method C ticked, its window left with Esc, then a spectrum made by the
+// service life, and the same from the main window's method C; KHbeta of method C shown for a
+// one-level case left by a spectrum; the equivalent KHbeta of standing lives kept through a tick of
+// method C; the accuracy window opened after the face width changed.  Then those of faults not
+// fixed yet, once they are.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     std::vector<const char*> walks =
@@ -1591,6 +1595,11 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum load[ spec[ xaxis ]esc ]",
                   "start:spectrum load[ spec[ sunit ]esc ]",
                   "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]",
+                  "start:spectrum load[ spec[ ones ]ok ] life[ lf4:806 ] twin life[ spec[ ]ok ]",
+                  "start:one khb:Cesc:756 twin life[ spec[ ]ok ]",
+                  "start:one isoC twin life[ spec[ ]ok ]",
+                  "start:spectrum isoC twin khb:C:767",
+                  "start:spectrum life[ spec[ ]ok ] khb:Cesc:497 twin miner",
                   "start:spectrum dims:0:855 twin acc:7:661"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);

@@ -45,8 +45,9 @@ protected:
     }
 };
 
-// A KHbeta given stays on every level; method C without shaft data asks for them first (Esc leaves
-// the factors as they were); a method C case loaded holds its own.
+// A KHbeta given stays on every level; method C rates the levels from the shaft data the case
+// holds, taken in its window or not, as its data file holds them; a method C case loaded holds its
+// own.
 TEST_F(MethodCInputs, ComputeFactorsRatesKHbetaByMethodCOnlyFromShaftDataTheCaseHolds) {
     LoadCase("stage-one-load.PEV");
     EnterSpectrum([] { Click(Spektrum_F->Button6); });
@@ -60,17 +61,10 @@ TEST_F(MethodCInputs, ComputeFactorsRatesKHbetaByMethodCOnlyFromShaftDataTheCase
         Click(KHbeta_F->CheckBox5), Click(KHbeta_F->Button1);
     });
     Click(Form1->Button6);
-    QueueModal(KHbeta_C, [](ui::Form&) {  // as the spectrum window opens and computes
-        EXPECT_EQ(KHbeta_C->Field(3)->Text(), "70.0");
-        Esc();
-    });
-    EnterSpectrum([] {
-        EXPECT_EQ(Spektrum_F->LevelField(TSpektrum_F::kKHbeta, 1)->Text(), "");
-        QueueModal(KHbeta_C, [](ui::Form&) { Put(KHbeta_C->Field(3), "300"), Click(KHbeta_C->Button5); });
-        Click(Spektrum_F->Button6);
-    });
+    EnterSpectrum([] { Click(Spektrum_F->Button6); });
+    EXPECT_EQ(Shown("KHbeta_C"), 1);  // the tick's alone
     EXPECT_EQ(G.KHbetaMethod, "ISO_C");
-    EXPECT_TRUE(LevelKHbeta(1, 1.5));
+    EXPECT_TRUE(LevelKHbeta(5, 5.2));  // 50 / 200 / 70 mm
 
     // The main window's method C: the Calculation asks for the shaft data; Esc refuses it, saying so.
     SetUp(), LoadCase("stage-one-load.PEV");

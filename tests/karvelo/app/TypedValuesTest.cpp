@@ -74,7 +74,8 @@ void InSpectrum(const Script& s) {
         G.SpectrumY[1] = 500, G.SpectrumY[2] = 300;
         QueueModal(Spektrum_F, [&](ui::Form&) {
             s();
-            if (G.LevelFactorsStale) Click(Spektrum_F->Button6);  // a level speed set behind the window
+            // A level speed typed: the computed factors no longer shown until computed again.
+            if (Spektrum_F->LevelField(TSpektrum_F::kKHbeta, 1)->Text().empty()) Click(Spektrum_F->Button6);
             Click(Spektrum_F->Button2);
         });
         Click(Zatizeni_F->Button12);

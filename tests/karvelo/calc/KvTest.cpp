@@ -121,13 +121,12 @@ TEST_F(KvTest, MethodC) {
     EXPECT_EQ(G.K2, 0.0193);
     EXPECT_NEAR(G.Kv, 1.0945806158376208, 1e-13);
     // 0 < epsbeta < 1: the spur value less epsbeta times the difference to the helical one.
+    const double load = G.Ftjm * G.KA / G.b;
     G.epsbeta = 0.5;
-    ComputeKvMethodC();
-    EXPECT_NEAR(G.Kv, 1.0836560330744138, 1e-13);
+    EXPECT_NEAR(ComputeKvMethodCFor(G.v, load), 1.0836560330744138, 1e-13);
     EXPECT_EQ(G.K1, 52.8);  // the spur constants were selected last
-    EXPECT_EQ(G.epsbeta, 0.5);
     G.epsbeta = 1.2;
-    ComputeKvMethodC();
+    ComputeKvMethodCFor(G.v, load);
     EXPECT_EQ(G.K1, 47.0);
 
     G.IT1 = 1, G.IT2 = 1;  // grade 2 at least
@@ -138,6 +137,12 @@ TEST_F(KvTest, MethodC) {
     G.IT2 = 12;
     SelectKvMethodCConstants();
     EXPECT_EQ(G.K1, 130.3);
+
+    // The Kv of the pair takes its own overlap ratio, not one an earlier computation left.
+    DefaultCase();
+    G.epsbeta = 0.5;
+    ComputeKvMethodC();
+    EXPECT_NEAR(G.Kv, 1.0945806158376208, 1e-13);
 }
 
 TEST_F(KvTest, RunningInAllowances) {

@@ -163,7 +163,6 @@ TEST_F(KHbetaWindow, MethodCOpensItsWindowAndAStoredKeyReopensItForAnExternalPai
         Click(k.CheckBox5);
         EXPECT_EQ(G.KHbetaMethod, "ISO_C");
         EXPECT_FALSE(G.KHbetaDirect);
-        EXPECT_TRUE(G.LevelFactorsStale);
         EXPECT_FALSE(k.Edit2->Enabled());
         EXPECT_EQ(k.ActiveControl(), k.Button1);  // method C's Ok sends the user on to this Ok
         EXPECT_EQ(k.Edit2->Text(), rt::Str(G.KHbeta, 5, 3));

@@ -127,9 +127,8 @@ TEST_F(ServiceLifeWindow, FieldsAreCheckedAndEnteringOneWithdrawsTheResults) {
         EXPECT_EQ(ui::test::Notices().Texts(), std::vector<std::string>{"Invalid input"});
         Put(life.Field(1), "1.1");
         const double n1 = G.n1;
-        G.LevelFactorsStale = false;
         Put(life.Field(5), rt::Str(n1 + 10, 1, 1));
-        EXPECT_TRUE(G.LevelFactorsStale);
+        EXPECT_EQ(G.n1Level[1], G.n1);  // every level runs at the speed typed
         Click(life.Button2);
     });
 }
