@@ -500,6 +500,8 @@ void TZatizeni_F::EnterOneLevel(int previous) {
 // case's until a table is typed.
 void TZatizeni_F::EnterSpectrum() {
     GlobalData& g = G;
+    // A table kept while the window showed the direct loads comes back with its level factors.
+    const bool keptTable = g.LoadInputMethod == kDirectEquivalentLoad && g.SpectrumTableLeft > 0;
     MakeSpectrumOfLoad(g);
     g.LoadInputMethod = kMultilevelLoading;
     if (g.SpectrumMethodicsLeft && g.HypothesisHaibach == HaibachMethodics(g.SpectrumMethodicsLeft)) {
@@ -507,7 +509,7 @@ void TZatizeni_F::EnterSpectrum() {
         g.Ftjm = g.SpectrumFtjmLeft, g.Tjm = g.SpectrumTjmLeft;
     }
     g.SpectrumMethodicsLeft = 0;
-    g.SpectrumLevelsShown = false;
+    if (!keptTable) g.SpectrumLevelsShown = false;
     if (g.CalcMethodics >= kMethodicsMiner) g.KA = 1;
     Button12->SetEnabled(true);
     ShowEquivalentStresses();

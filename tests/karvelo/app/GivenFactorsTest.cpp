@@ -57,7 +57,8 @@ protected:
 };
 
 // Each path ends as the same inputs entered fresh: a mode's defaults, a KHbeta given after a
-// Calculation and a detour leave no factor given that nobody gave, no level factor of earlier inputs.
+// Calculation and a detour leave no factor given that nobody gave, no level factor of earlier
+// inputs, and take none away that was given.
 // (The spectrum left for the equivalent loads is taken again before the window's Ok gives it up.)
 TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
     const auto equivalentDetour = [](const Step& inSpectrum) {
@@ -82,9 +83,13 @@ TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
              Rating();
              GiveKHbeta("1.3");
          }},
-        // Miner, level factors set to 1, given up through the equivalent loads, and the spectrum
-        // taken again without its window: the levels' KHalpha are those of the KHbeta given.
-        {"KHbeta given, level factors 1 given up", [] { GiveKHbeta("1.3"), Click(Form1->RadioButton5); },
+        // Miner, level factors set to 1, a detour through the equivalent loads, and the spectrum
+        // taken again without its window: the table comes back with the factors set.
+        {"KHbeta given, level factors 1 through a detour",
+         [] {
+             GiveKHbeta("1.3"), Click(Form1->RadioButton5);
+             InLoading([] { EnterSpectrum([] { Click(Spektrum_F->Button5); }); });
+         },
          [&] {
              GiveKHbeta("1.3"), Click(Form1->RadioButton5);
              InLoading([] { EnterSpectrum([] { Click(Spektrum_F->Button5); }); });
@@ -100,11 +105,12 @@ TEST_F(GivenFactors, APathRatesWhatTheSameInputsEnteredFreshRate) {
         SetUp(), LoadSpectrum(), p.fresh();
         const std::string flags = GivenFlags();
         const std::array<double, 8> fresh = Rating();
+        const bool levelsGiven = G.SpectrumLevelsShown;
         SetUp(), LoadSpectrum(), p.walked();
         EXPECT_EQ(GivenFlags(), flags);
         EXPECT_EQ(Rating(), fresh);
-        // Save data writes the levels' factors only where they were typed.
-        EXPECT_FALSE(G.SpectrumLevelsShown);
+        // Save data writes the levels' factors only where they were given.
+        EXPECT_EQ(G.SpectrumLevelsShown, levelsGiven);
     }
 }
 
