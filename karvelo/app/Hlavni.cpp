@@ -248,7 +248,6 @@ void TForm1::RadioButton2Click() {
 
     TKHbeta_F& k = *KHbeta_F;
     k.CheckBox5->SetEnabled(G.GearingType == kExternalPair);
-    k.Edit1->SetEnabled(false);
     k.Edit2->SetEnabled(true);
     k.Label2->SetCaption("");
     k.CheckBox5->SetChecked(false);

@@ -121,8 +121,10 @@ void TKHbeta_F::ShowStartingWay() {
 // "ISO_C" opens the method C window again, unless the pair is internal (no method C for it).
 void TKHbeta_F::FormActivate() {
     ClearPreviewFlags();  // a flag another window left set must not silence this window's checks
-    // Method C is for an external pair only, also when the gearing came from a loaded file.
+    // Method C is for an external pair only, also when the gearing came from a loaded file; the
+    // contact pattern is measured on either.
     CheckBox5->SetEnabled(G.GearingType == kExternalPair);
+    Edit1->SetEnabled(true);
     // The activation that follows the close of a way's own window belongs to the click that
     // opened it, which then finishes the choice itself.
     const std::string key = showingWay_ ? std::string() : G.KHbetaMethod;

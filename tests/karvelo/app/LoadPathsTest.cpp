@@ -1590,7 +1590,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum load[ spec[ stime ratio:3 ]esc ]",
                   "start:spectrum load[ spec[ xaxis ]esc ]",
                   "start:spectrum load[ spec[ sunit ]esc ]",
-                  "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]"};
+                  "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]",
+                  "start:internal twin khb:bcal:362"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;
