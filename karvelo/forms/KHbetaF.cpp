@@ -179,6 +179,9 @@ void TKHbeta_F::AfterCheck(int n, FieldEvent how) {
 void TKHbeta_F::CheckBox2Click() {
     if (CheckBox2->Checked()) {
         KHbetaChoice = 2;
+        // A pattern the case no longer holds (it left this way since) is none: the way starts
+        // without one.
+        if (G.KHbetaMethod != "bcal") G.bcal = 0;
         G.KHbetaMethod = "bcal";
         ShowBcalField(true);
         Edit2->SetEnabled(false);

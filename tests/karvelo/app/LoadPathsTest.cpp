@@ -1591,7 +1591,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum load[ spec[ xaxis ]esc ]",
                   "start:spectrum load[ spec[ sunit ]esc ]",
                   "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]",
-                  "start:internal twin khb:bcal:362"};
+                  "start:internal twin khb:bcal:362",
+                  "start:spectrum khb:bcal:423 khb:arr:736 twin khb:bcal:379"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;
