@@ -1,6 +1,7 @@
 #include "karvelo/forms/KHbetaF.h"
 
 #include <string>
+#include <utility>
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Odvozene.h"
@@ -65,6 +66,7 @@ TKHbeta_F::TKHbeta_F() : InputWindow("KHbeta_F") {
     Button1->OnClick = [this] { Button1Click(); };
     Button3->OnClick = [this] { Button3Click(); };
     OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { opening_ = true; };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnDeactivate = [this] { FormDeactivate(); };
@@ -119,8 +121,10 @@ void TKHbeta_F::ShowStartingWay() {
 
 // Every opening shows the stored way: a stored
 // "ISO_C" opens the method C window again, unless the pair is internal (no method C for it).
+// Another window closing over this one (the accuracy window) only activates it again.
 void TKHbeta_F::FormActivate() {
     ClearPreviewFlags();  // a flag another window left set must not silence this window's checks
+    const bool opening = std::exchange(opening_, false);
     // Method C is for an external pair only, also when the gearing came from a loaded file; the
     // contact pattern is measured on either.
     CheckBox5->SetEnabled(G.GearingType == kExternalPair);
@@ -130,7 +134,10 @@ void TKHbeta_F::FormActivate() {
     const std::string key = showingWay_ ? std::string() : G.KHbetaMethod;
     if (key == "ISO_C") {
         if (G.GearingType == kExternalPair) {
-            if (!CheckBox5->Checked()) CheckBox5->SetChecked(true);
+            if (!CheckBox5->Checked())
+                CheckBox5->SetChecked(true);
+            else if (opening)
+                CheckBox5Click();
         } else {
             // No method C for an internal pair: the factor shown is given directly.
             CheckBox3->Checked() ? CheckBox3Click() : CheckBox3->SetChecked(true);
@@ -252,13 +259,14 @@ void TKHbeta_F::CheckBox5Click() {
         Edit2->SetEnabled(false);
         UncheckOthers(CheckBox5);
         Label2->SetCaption("");
+        // No KHbeta to show until the method C window has computed it; per spectrum level there is
+        // no one value to show.
+        Edit2->SetText("");
+        Label4->Hide();
         ShowWayWindow(KHbeta_C);
-        // Per spectrum level KHbeta has no one value to show.
         if (G.KHbetaMethod != "ISO_C" || G.LoadInputMethod < kMultilevelLoading) {
             Edit2->SetText(KHbetaText());
-        } else {
-            Edit2->SetText("");
-            Label4->Hide();
+            Label4->Show();
         }
         G.KHbetaDirect = false;
     } else if (KHbetaChoice == 5) {

@@ -56,12 +56,8 @@ using Lines = std::vector<std::string>;
 // Faults the walks find that are not fixed yet, each kept out of the judgement until it is (set
 // true once fixed):
 //  - the Calculation's check of the load takes equivalents that no longer stand as computed (the
-//    Calculation then refuses for another reason than a fresh program, which asks for them);
-//  - the KHbeta window of a method C case opens the method C window again only at its first
-//    opening after Load data, and keeps its box ticked after (no twin of a step that opens the
-//    KHbeta window with that box ticked is judged).
+//    Calculation then refuses for another reason than a fresh program, which asks for them).
 constexpr bool kCalculationAsksForEquivalentsThatNoLongerStand = false;
-constexpr bool kKHbetaWindowReopensMethodCOnlyAfterLoadData = false;
 
 // ---- the walk's language -------------------------------------------------------------------
 // Main window: "start:<case>", "calc", "save", "miner", "haibach", "isoB", "isoC", "twin" (the
@@ -750,9 +746,8 @@ private:
     // before it, its twin: none for a spectrum of one level (Load data makes it one level), for a
     // step back to a mode whose values the program keeps aside as the case leaves it (the load,
     // KA and factors of one level, which an approximate spectrum takes as its nominal load; the
-    // given equivalent loads), which the data file of another mode does not hold, from a case that
-    // keeps aside the tails below the endurance limits of an earlier hypothesis, nor for the faults
-    // not fixed yet.
+    // given equivalent loads), which the data file of another mode does not hold, nor from a case
+    // that keeps aside the tails below the endurance limits of an earlier hypothesis.
     void Twinned() {
         if (Closing() || (*walk_)[at_] == "twin") return;
         Twin t{at_, SavedFiles().first, {}, {}};
@@ -763,9 +758,7 @@ private:
                                                          G.qH_2 != HaibachTailExponent(G.NHlim2) ||
                                                          G.qF_1 != HaibachTailExponent(G.NFlim1) ||
                                                          G.qF_2 != HaibachTailExponent(G.NFlim2));
-        const bool twin = !forced_ && !t.file.empty() && !Unreplayable() && !tailsAside &&
-                          (kKHbetaWindowReopensMethodCOnlyAfterLoadData || !KHbeta_F->CheckBox5->Checked() ||
-                           ((*walk_)[at_].rfind("khb:", 0) != 0 && (*walk_)[at_] != "look:khb"));
+        const bool twin = !forced_ && !t.file.empty() && !Unreplayable() && !tailsAside;
         entered_ = 0;
         showing_ = &t.shown;
         Main(Next());
@@ -1592,7 +1585,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum load[ spec[ sunit ]esc ]",
                   "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]",
                   "start:internal twin khb:bcal:362",
-                  "start:spectrum khb:bcal:423 khb:arr:736 twin khb:bcal:379"};
+                  "start:spectrum khb:bcal:423 khb:arr:736 twin khb:bcal:379",
+                  "start:one khb:Cesc:746 twin khb:Cesc:405"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;
