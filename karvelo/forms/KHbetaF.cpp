@@ -79,7 +79,7 @@ TKHbeta_F::TKHbeta_F() : InputWindow("KHbeta_F") {
 
 // Method C in force for a spectrum or equivalent loads: no one KHbeta to show.
 bool TKHbeta_F::MethodCPerLevel() const {
-    return G.KHbetaMethod == "ISO_C" && G.LoadInputMethod > kOneLevelLoading && CheckBox5->Checked();
+    return G.KHbetaMethod == "ISO_C" && G.LoadInputMethod > kOneLevelLoading && KHbetaChoice == 5;
 }
 
 void TKHbeta_F::PreviewKHbetaMouseDown(const ui::Message& msg) { PreviewMouse(msg); }
@@ -212,6 +212,12 @@ void TKHbeta_F::CheckBox2Click() {
 // Direct input cannot be switched off by itself: another way is chosen instead.
 void TKHbeta_F::CheckBox3Click() {
     if (CheckBox3->Checked()) {
+        // Method C per level showed no one KHbeta: the given one starts from 1, not from one
+        // given before method C.
+        if (MethodCPerLevel()) {
+            G.KHbeta = 1;
+            Edit2->SetText(KHbetaText());
+        }
         KHbetaChoice = 3;
         G.KHbetaMethod = "primo";
         ShowBcalField(false);
@@ -229,11 +235,11 @@ void TKHbeta_F::CheckBox3Click() {
 }
 
 // The picked arrangement gives KHbeta, which then stands as a direct input; closing the picture
-// without a pick keeps the KHbeta there was.
+// without a pick keeps the KHbeta there was (1 after method C per level, which showed none).
 void TKHbeta_F::CheckBox4Click() {
     if (!CheckBox4->Checked()) return;
+    const double saved = MethodCPerLevel() ? 1 : G.KHbeta;
     KHbetaChoice = 4;
-    const double saved = G.KHbeta;
     ShowBcalField(false);
     Edit2->SetEnabled(false);
     UncheckOthers(CheckBox4);

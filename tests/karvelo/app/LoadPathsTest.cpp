@@ -1586,7 +1586,9 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum load[ spec[ stime ratio:3 ]esc ] life[ spec[ xaxis sunit ]esc ]",
                   "start:internal twin khb:bcal:362",
                   "start:spectrum khb:bcal:423 khb:arr:736 twin khb:bcal:379",
-                  "start:one khb:Cesc:746 twin khb:Cesc:405"};
+                  "start:one khb:Cesc:746 twin khb:Cesc:405",
+                  "start:one isoC twin isoB",
+                  "start:spectrum isoC twin isoB"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;
