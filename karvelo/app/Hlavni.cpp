@@ -289,6 +289,7 @@ void TForm1::RadioButton4Click() {
     SetCaption(kCaptionMethodC);
     // KHbeta by method C is for an external pair; an internal one keeps the KHbeta it has.
     if (G.GearingType == kExternalPair) {
+        if (G.KHbetaMethod != "ISO_C") StartMethodCAnew(G);
         G.KHbetaMethod = std::string("ISO_C");
         G.KHbetaCalcVariant = std::string("a");
         G.KHbetaDirect = false;

@@ -260,6 +260,7 @@ void TKHbeta_F::CheckBox5Click() {
         ResetKHbetaToOne();
         if (!(G.LoadInputMethod == kMultilevelLoading && G.SpectrumLevelsShown)) G.LevelFactorsStale = true;
         KHbetaChoice = 5;
+        if (G.KHbetaMethod != "ISO_C") StartMethodCAnew(G);
         G.KHbetaMethod = "ISO_C";
         ShowBcalField(false);
         Edit2->SetEnabled(false);

@@ -1544,8 +1544,10 @@ private:
 // spectrum and back; a level KHbeta taken with Ok as one level, then a mode switch in the same
 // showing; the equation A.2 set aside by the direct mode, then a Miner spectrum made by the
 // service life; a direct case taken from a spectrum, then made a spectrum again; the time axis, a
-// ratio mode, the x axis and the unit given back by Esc.  Then those of faults not fixed yet, once
-// they are.
+// ratio mode, the x axis and the unit given back by Esc; method C taken without shaft data, then
+// calculated; the contact pattern of an internal pair; method B after method C; a contact pattern
+// taken again after another way; the KHbeta window of a method C case opened again; method C
+// taken again after another way.  Then those of faults not fixed yet, once they are.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     std::vector<const char*> walks =
@@ -1588,7 +1590,10 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum khb:bcal:423 khb:arr:736 twin khb:bcal:379",
                   "start:one khb:Cesc:746 twin khb:Cesc:405",
                   "start:one isoC twin isoB",
-                  "start:spectrum isoC twin isoB"};
+                  "start:spectrum isoC twin isoB",
+                  "start:one isoC twin calc",
+                  "start:spectrum khb:bcal:780 twin isoC",
+                  "start:one khb:C:2 khb:direct:500 twin khb:Cesc:0"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;
