@@ -39,6 +39,7 @@
 #include <random>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "KarveloFixture.h"
 #include "karvelo/calc/Odvozene.h"
@@ -575,14 +576,17 @@ private:
         Open(SourcePath("tests/karvelo/cases/" + file + ".PEV"), name != "uncalculated");
     }
 
-    // Load data; the spectrum window it opens for a spectrum is left with Ok or Esc.  Whether the
-    // file was taken: a refusal is the box of the Load data command.
+    // Load data; the spectrum window it opens for a spectrum is left with Ok or Esc, the method C
+    // window it opens for the shaft data of a case that holds none (rating its levels) with Esc:
+    // the case loaded is the file's.  Whether the file was taken: a refusal is the box of the Load
+    // data command.
     bool Open(const std::string& file, bool ok) {
         loadOk_ = ok;
+        const bool methodC = std::exchange(methodC_, false);
         ui::test::Notices().Clear();
         ui::test::QueueFileName(file);
         Click(Form1->Button10);
-        loadOk_ = true;
+        loadOk_ = true, methodC_ = methodC;
         const std::vector<rt::Notice>& said = ui::test::Notices().notices;
         const bool refused =
             std::any_of(said.begin(), said.end(), [](const rt::Notice& n) { return n.caption == kLoadCaption; });
@@ -1593,7 +1597,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum isoC twin isoB",
                   "start:one isoC twin calc",
                   "start:spectrum khb:bcal:780 twin isoC",
-                  "start:one khb:C:2 khb:direct:500 twin khb:Cesc:0"};
+                  "start:one khb:C:2 khb:direct:500 twin khb:Cesc:0",
+                  "start:spectrum khb:direct:548 khb:Cesc:923 twin calc"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;
