@@ -248,7 +248,6 @@ void TForm1::RadioButton2Click() {
 
     TKHbeta_F& k = *KHbeta_F;
     k.CheckBox5->SetEnabled(G.GearingType == kExternalPair);
-    k.Edit1->SetEnabled(false);
     k.Edit2->SetEnabled(true);
     k.Label2->SetCaption("");
     k.CheckBox5->SetChecked(false);
@@ -269,6 +268,10 @@ void TForm1::RadioButton3Click() {
     G.MethodC = false;
     SetCaption(kCaptionMethodB);
     (G.GearingType == kExternalPair ? RadioButton1 : RadioButton2)->SetChecked(true);
+    // KHbeta becomes given.  Method C held none of its own (it is computed per load, and the data
+    // file holds none): the given one starts from 1, not from one given before method C or left
+    // by its last calculation.
+    if (G.KHbetaMethod == "ISO_C") G.KHbeta = 1;
     G.KHbetaMethod = "primo";
     G.KHbetaDirect = true;
     SetKHbetaForAllLevels(G.KHbeta);
@@ -286,6 +289,7 @@ void TForm1::RadioButton4Click() {
     SetCaption(kCaptionMethodC);
     // KHbeta by method C is for an external pair; an internal one keeps the KHbeta it has.
     if (G.GearingType == kExternalPair) {
+        if (G.KHbetaMethod != "ISO_C") StartMethodCAnew(G);
         G.KHbetaMethod = std::string("ISO_C");
         G.KHbetaCalcVariant = std::string("a");
         G.KHbetaDirect = false;
@@ -293,6 +297,8 @@ void TForm1::RadioButton4Click() {
     }
     Rozmery_F->Edit1->SetEnabled(true);
     Rozmery_F->Edit2->SetEnabled(true);
+    // The loading window's switch may have repainted this window while the method was still B.
+    RadioButton4->SetChecked(true);
 }
 
 void TForm1::RadioButton5Click() {

@@ -543,6 +543,24 @@ void CarryProgramState(GlobalData& to, const GlobalData& from) {
     to.EditionText = from.EditionText;
 }
 
+void StartMethodCAnew(GlobalData& g) {
+    const GlobalData start = StartUpCase();
+    for (ShortString GlobalData::*s : {&GlobalData::KHbetaCalcVariant, &GlobalData::KHbetaCase,
+                                       &GlobalData::KHbetaCase2, &GlobalData::ContactInfluence})
+        g.*s = start.*s;
+    g.HelixModification = start.HelixModification;
+    for (double GlobalData::*x : {&GlobalData::s1, &GlobalData::l1, &GlobalData::dsh1, &GlobalData::s1l1Ratio,
+                                  &GlobalData::cbeta, &GlobalData::cI, &GlobalData::bred, &GlobalData::fsh,
+                                  &GlobalData::fma, &GlobalData::fsh2, &GlobalData::fca, &GlobalData::fbe})
+        g.*x = start.*x;
+    for (bool GlobalData::*f :
+         {&GlobalData::s1l1Exceeded, &GlobalData::cbetaDirect, &GlobalData::cIDirect, &GlobalData::fshDirect,
+          &GlobalData::fmaDirect, &GlobalData::fsh2Direct, &GlobalData::fcaDirect, &GlobalData::fbeDirect,
+          &GlobalData::PinionShrinkFitted})
+        g.*f = start.*f;
+    g.ShaftDataHeld = false;
+}
+
 void ComputeLevelFactorProducts(GlobalData& g, int levels) {
     for (int i = 1; i <= levels; ++i) {
         g.SpectrumCol1[i] = g.KHbetaLevel[i] * g.KHalfaLevel[i] * g.KvLevel[i];

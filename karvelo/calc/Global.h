@@ -864,6 +864,11 @@ GlobalData StartUpCase();
 // window's Esc copies, the chart's stress case, the calculation's continuation flags and the
 // edition text.
 void CarryProgramState(GlobalData& to, const GlobalData& from);
+// KHbeta by method C taken by a case rated another way: its inputs (variant, contact, arrangement,
+// shaft data, modification, deformations and their given flags) are those of the start-up case,
+// without shaft data.  The data file holds them only for a case by method C, so those of an
+// earlier method C are none of this case's.
+void StartMethodCAnew(GlobalData& g);
 
 // Every level of the spectrum (1..LevelCount) runs at the speed n.
 void RunLevelsAt(GlobalData& g, double n);

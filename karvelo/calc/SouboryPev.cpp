@@ -521,6 +521,19 @@ void DeriveOtherViscosity(GlobalData& g) {
         g.OilViscosity = rt::Round(static_cast<double>((g.OilTemperature + 9.3480569L) / 1.82411L));
 }
 
+// s1, l1, dsh1 of a method C case: those it holds, or 0 for all three where it holds none yet (no
+// bearing span or shaft is 0), which a case read then takes as none, keeping the values the method
+// C window proposes (the program's start values) and asking for them before it is rated.
+template <class Io>
+void ShaftData(Io& io, GlobalData& g) {
+    std::array<double, 3> shaft{g.s1, g.l1, g.dsh1};
+    if (!Io::kReading && !g.ShaftDataHeld) shaft = {};
+    for (double& x : shaft) io.Number(x);
+    if (!Io::kReading) return;
+    g.ShaftDataHeld = shaft != std::array<double, 3>{};
+    if (g.ShaftDataHeld) g.s1 = shaft[0], g.l1 = shaft[1], g.dsh1 = shaft[2];
+}
+
 // Sections C to N.  Presence tests read the values in memory (writer) or read so far (reader).
 template <class Io>
 void WalkSections(Io& io, GlobalData& g) {
@@ -626,11 +639,11 @@ void WalkSections(Io& io, GlobalData& g) {
         else
             throw rt::FileError("The case cannot be stored: " + refused);
     }
-    if (reading) g.ShaftDataHeld = g.KHbetaMethod == "ISO_C";  // a method C case holds its shaft data
+    if (reading) g.ShaftDataHeld = false;  // a method C case says whether it holds them
     if (g.KHbetaMethod == "bcal") io.Bcal(g.bcal);
     if (g.KHbetaMethod == "ISO_C") {
         for (ShortString* s : {&g.KHbetaCalcVariant, &g.KHbetaCase2, &g.KHbetaCase, &g.ContactInfluence}) io.Text(*s);
-        for (double* x : {&g.s1, &g.l1, &g.dsh1}) io.Number(*x);
+        ShaftData(io, g);
         io.Integer(g.HelixModification, kHelixModifications);
         for (double* x : {&g.cI, &g.cbeta, &g.bred}) io.Number(*x);
         if (g.KHbetaCalcVariant == "c")

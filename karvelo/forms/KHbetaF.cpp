@@ -1,6 +1,7 @@
 #include "karvelo/forms/KHbetaF.h"
 
 #include <string>
+#include <utility>
 
 #include "karvelo/calc/Global.h"
 #include "karvelo/calc/Odvozene.h"
@@ -67,6 +68,7 @@ TKHbeta_F::TKHbeta_F() : InputWindow("KHbeta_F") {
     Button1->OnClick = [this] { Button1Click(); };
     Button3->OnClick = [this] { Button3Click(); };
     OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { opening_ = true; };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnDeactivate = [this] { FormDeactivate(); };
@@ -79,7 +81,7 @@ TKHbeta_F::TKHbeta_F() : InputWindow("KHbeta_F") {
 
 // Method C in force for a spectrum or equivalent loads: no one KHbeta to show.
 bool TKHbeta_F::MethodCPerLevel() const {
-    return G.KHbetaMethod == "ISO_C" && G.LoadInputMethod > kOneLevelLoading && CheckBox5->Checked();
+    return G.KHbetaMethod == "ISO_C" && G.LoadInputMethod > kOneLevelLoading && KHbetaChoice == 5;
 }
 
 void TKHbeta_F::PreviewKHbetaMouseDown(const ui::Message& msg) { PreviewMouse(msg); }
@@ -121,16 +123,23 @@ void TKHbeta_F::ShowStartingWay() {
 
 // Every opening shows the stored way: a stored
 // "ISO_C" opens the method C window again, unless the pair is internal (no method C for it).
+// Another window closing over this one (the accuracy window) only activates it again.
 void TKHbeta_F::FormActivate() {
     ClearPreviewFlags();  // a flag another window left set must not silence this window's checks
-    // Method C is for an external pair only, also when the gearing came from a loaded file.
+    const bool opening = std::exchange(opening_, false);
+    // Method C is for an external pair only, also when the gearing came from a loaded file; the
+    // contact pattern is measured on either.
     CheckBox5->SetEnabled(G.GearingType == kExternalPair);
+    Edit1->SetEnabled(true);
     // The activation that follows the close of a way's own window belongs to the click that
     // opened it, which then finishes the choice itself.
     const std::string key = showingWay_ ? std::string() : G.KHbetaMethod;
     if (key == "ISO_C") {
         if (G.GearingType == kExternalPair) {
-            if (!CheckBox5->Checked()) CheckBox5->SetChecked(true);
+            if (!CheckBox5->Checked())
+                CheckBox5->SetChecked(true);
+            else if (opening)
+                CheckBox5Click();
         } else {
             // No method C for an internal pair: the factor shown is given directly.
             CheckBox3->Checked() ? CheckBox3Click() : CheckBox3->SetChecked(true);
@@ -179,6 +188,9 @@ void TKHbeta_F::AfterCheck(int n, FieldEvent how) {
 void TKHbeta_F::CheckBox2Click() {
     if (CheckBox2->Checked()) {
         KHbetaChoice = 2;
+        // A pattern the case no longer holds (it left this way since) is none: the way starts
+        // without one.
+        if (G.KHbetaMethod != "bcal") G.bcal = 0;
         G.KHbetaMethod = "bcal";
         ShowBcalField(true);
         Edit2->SetEnabled(false);
@@ -202,6 +214,12 @@ void TKHbeta_F::CheckBox2Click() {
 // Direct input cannot be switched off by itself: another way is chosen instead.
 void TKHbeta_F::CheckBox3Click() {
     if (CheckBox3->Checked()) {
+        // Method C per level showed no one KHbeta: the given one starts from 1, not from one
+        // given before method C.
+        if (MethodCPerLevel()) {
+            G.KHbeta = 1;
+            Edit2->SetText(KHbetaText());
+        }
         KHbetaChoice = 3;
         G.KHbetaMethod = "primo";
         ShowBcalField(false);
@@ -219,11 +237,11 @@ void TKHbeta_F::CheckBox3Click() {
 }
 
 // The picked arrangement gives KHbeta, which then stands as a direct input; closing the picture
-// without a pick keeps the KHbeta there was.
+// without a pick keeps the KHbeta there was (1 after method C per level, which showed none).
 void TKHbeta_F::CheckBox4Click() {
     if (!CheckBox4->Checked()) return;
+    const double saved = MethodCPerLevel() ? 1 : G.KHbeta;
     KHbetaChoice = 4;
-    const double saved = G.KHbeta;
     ShowBcalField(false);
     Edit2->SetEnabled(false);
     UncheckOthers(CheckBox4);
@@ -243,18 +261,20 @@ void TKHbeta_F::CheckBox5Click() {
     if (CheckBox5->Checked()) {
         ResetKHbetaToOne();
         KHbetaChoice = 5;
+        if (G.KHbetaMethod != "ISO_C") StartMethodCAnew(G);
         G.KHbetaMethod = "ISO_C";
         ShowBcalField(false);
         Edit2->SetEnabled(false);
         UncheckOthers(CheckBox5);
         Label2->SetCaption("");
+        // No KHbeta to show until the method C window has computed it; per spectrum level there is
+        // no one value to show.
+        Edit2->SetText("");
+        Label4->Hide();
         ShowWayWindow(KHbeta_C);
-        // Per spectrum level KHbeta has no one value to show.
         if (G.KHbetaMethod != "ISO_C" || G.LoadInputMethod < kMultilevelLoading) {
             Edit2->SetText(KHbetaText());
-        } else {
-            Edit2->SetText("");
-            Label4->Hide();
+            Label4->Show();
         }
         G.KHbetaDirect = false;
     } else if (KHbetaChoice == 5) {

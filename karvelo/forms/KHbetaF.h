@@ -64,6 +64,7 @@ private:
     // Shows the method C window or the arrangement picture modally for the way being chosen.
     void ShowWayWindow(ui::Form* window);
     bool showingWay_ = false;  // a way's own window is open (or has just closed)
+    bool opening_ = false;     // shown, not yet activated
 };
 
 // KHbetaEkv := 1, but where it is a result of the spectrum's evaluation (Miner, Haibach), which

@@ -39,6 +39,7 @@
 #include <random>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "KarveloFixture.h"
 #include "karvelo/calc/Odvozene.h"
@@ -56,12 +57,8 @@ using Lines = std::vector<std::string>;
 // Faults the walks find that are not fixed yet, each kept out of the judgement until it is (set
 // true once fixed):
 //  - the Calculation's check of the load takes equivalents that no longer stand as computed (the
-//    Calculation then refuses for another reason than a fresh program, which asks for them);
-//  - the KHbeta window of a method C case opens the method C window again only at its first
-//    opening after Load data, and keeps its box ticked after (no twin of a step that opens the
-//    KHbeta window with that box ticked is judged).
+//    Calculation then refuses for another reason than a fresh program, which asks for them).
 constexpr bool kCalculationAsksForEquivalentsThatNoLongerStand = false;
-constexpr bool kKHbetaWindowReopensMethodCOnlyAfterLoadData = false;
 
 // ---- the walk's language -------------------------------------------------------------------
 // Main window: "start:<case>", "calc", "save", "miner", "haibach", "isoB", "isoC", "twin" (the
@@ -579,14 +576,17 @@ private:
         Open(SourcePath("tests/karvelo/cases/" + file + ".PEV"), name != "uncalculated");
     }
 
-    // Load data; the spectrum window it opens for a spectrum is left with Ok or Esc.  Whether the
-    // file was taken: a refusal is the box of the Load data command.
+    // Load data; the spectrum window it opens for a spectrum is left with Ok or Esc, the method C
+    // window it opens for the shaft data of a case that holds none (rating its levels) with Esc:
+    // the case loaded is the file's.  Whether the file was taken: a refusal is the box of the Load
+    // data command.
     bool Open(const std::string& file, bool ok) {
         loadOk_ = ok;
+        const bool methodC = std::exchange(methodC_, false);
         ui::test::Notices().Clear();
         ui::test::QueueFileName(file);
         Click(Form1->Button10);
-        loadOk_ = true;
+        loadOk_ = true, methodC_ = methodC;
         const std::vector<rt::Notice>& said = ui::test::Notices().notices;
         const bool refused =
             std::any_of(said.begin(), said.end(), [](const rt::Notice& n) { return n.caption == kLoadCaption; });
@@ -750,9 +750,8 @@ private:
     // before it, its twin: none for a spectrum of one level (Load data makes it one level), for a
     // step back to a mode whose values the program keeps aside as the case leaves it (the load,
     // KA and factors of one level, which an approximate spectrum takes as its nominal load; the
-    // given equivalent loads), which the data file of another mode does not hold, from a case that
-    // keeps aside the tails below the endurance limits of an earlier hypothesis, nor for the faults
-    // not fixed yet.
+    // given equivalent loads), which the data file of another mode does not hold, nor from a case
+    // that keeps aside the tails below the endurance limits of an earlier hypothesis.
     void Twinned() {
         if (Closing() || (*walk_)[at_] == "twin") return;
         Twin t{at_, SavedFiles().first, {}, {}};
@@ -763,9 +762,7 @@ private:
                                                          G.qH_2 != HaibachTailExponent(G.NHlim2) ||
                                                          G.qF_1 != HaibachTailExponent(G.NFlim1) ||
                                                          G.qF_2 != HaibachTailExponent(G.NFlim2));
-        const bool twin = !forced_ && !t.file.empty() && !Unreplayable() && !tailsAside &&
-                          (kKHbetaWindowReopensMethodCOnlyAfterLoadData || !KHbeta_F->CheckBox5->Checked() ||
-                           ((*walk_)[at_].rfind("khb:", 0) != 0 && (*walk_)[at_] != "look:khb"));
+        const bool twin = !forced_ && !t.file.empty() && !Unreplayable() && !tailsAside;
         entered_ = 0;
         showing_ = &t.shown;
         Main(Next());
@@ -1555,8 +1552,11 @@ private:
 // typed in the service life; method C ticked, its window left with Esc, then a spectrum made by the
 // service life, and the same from the main window's method C; KHbeta of method C shown for a
 // one-level case left by a spectrum; the equivalent KHbeta of standing lives kept through a tick of
-// method C; the accuracy window opened after the face width changed.  Then those of faults not
-// fixed yet, once they are.
+// method C; the accuracy window opened after the face width changed; method C taken without shaft
+// data, then calculated; the contact pattern of an internal pair; method B after method C; a
+// contact pattern taken again after another way; the KHbeta window of a method C case opened
+// again; method C taken again after another way.  Then those of faults not fixed yet, once they
+// are.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     std::vector<const char*> walks =
@@ -1600,7 +1600,16 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:one isoC twin life[ spec[ ]ok ]",
                   "start:spectrum isoC twin khb:C:767",
                   "start:spectrum life[ spec[ ]ok ] khb:Cesc:497 twin miner",
-                  "start:spectrum dims:0:855 twin acc:7:661"};
+                  "start:spectrum dims:0:855 twin acc:7:661",
+                  "start:internal twin khb:bcal:362",
+                  "start:spectrum khb:bcal:423 khb:arr:736 twin khb:bcal:379",
+                  "start:one khb:Cesc:746 twin khb:Cesc:405",
+                  "start:one isoC twin isoB",
+                  "start:spectrum isoC twin isoB",
+                  "start:one isoC twin calc",
+                  "start:spectrum khb:bcal:780 twin isoC",
+                  "start:one khb:C:2 khb:direct:500 twin khb:Cesc:0",
+                  "start:spectrum khb:direct:548 khb:Cesc:923 twin calc"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;

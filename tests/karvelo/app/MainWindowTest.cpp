@@ -132,7 +132,6 @@ TEST_F(MainWindow, InternalGearingResetsTheCaseToItsDefaultsAndTheKHbetaWindowTo
     G.LoadInputMethod = kMultilevelLoading;
     Zatizeni_F->RadioButton4->SetChecked(true);
     G.KHbeta = 1.7;
-    KHbeta_F->Edit1->SetEnabled(true);
     KHbeta_F->Label2->SetCaption("  3");
     Click(Form1->RadioButton2);
     EXPECT_EQ(G.GearingType, kInternalPair);
@@ -142,7 +141,6 @@ TEST_F(MainWindow, InternalGearingResetsTheCaseToItsDefaultsAndTheKHbetaWindowTo
     EXPECT_TRUE(Zatizeni_F->RadioButton3->Checked());
     EXPECT_TRUE(Withdrawn());
     EXPECT_FALSE(KHbeta_F->CheckBox5->Enabled());
-    EXPECT_FALSE(KHbeta_F->Edit1->Enabled());
     EXPECT_TRUE(KHbeta_F->Edit2->Enabled());
     EXPECT_EQ(KHbeta_F->Label2->Caption(), "");
     EXPECT_TRUE(KHbeta_F->CheckBox3->Checked());

@@ -366,6 +366,7 @@ TEST_F(SaveLoad, ACaseLoadsTheSameWhateverWasLoadedOrShownBefore) {
              g.MethodC = true, g.KHbetaMethod = "ISO_C", g.KHbetaDirect = false, g.KHbetaCalcVariant = "c";
              g.KHbetaCase = "d", g.KHbetaCase2 = "b", g.s1 = 30, g.l1 = 250, g.dsh1 = 60, g.cbeta = 8, g.fsh = 4;
              g.HelixModification = kCentralCrowning, g.fshDirect = true, g.FullPinion = g.PinionShrinkFitted = false;
+             g.ShaftDataHeld = true;
          }},
     };
     std::vector<bool> spectrum;  // the case opens the spectrum window as it loads

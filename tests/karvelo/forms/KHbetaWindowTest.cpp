@@ -157,6 +157,25 @@ TEST_F(KHbetaWindow, ArrangementPickedWhileAnotherWayIsStoredBecomesTheDirectInp
     }
 }
 
+// Method C per spectrum level shows no KHbeta: given directly, or kept by an arrangement picture
+// closed without a pick, it starts from 1, not from one given before method C.
+TEST_F(KHbetaWindow, KHbetaGivenAfterMethodCPerLevelStartsFromOne) {
+    for (ui::CheckBox* way : {k.CheckBox3, k.CheckBox4}) {
+        SCOPED_TRACE(way->Caption());
+        G.KHbetaMethod = "ISO_C", G.LoadInputMethod = kMultilevelLoading, G.Ftjm = 0, G.KHbeta = 1.15;
+        ui::test::QueueModal(&methodC, [&](ui::Form&) { ui::test::Esc(); });
+        if (way == k.CheckBox4) ui::test::QueueModal(&arrangement, [&](ui::Form&) { ui::test::Esc(); });
+        Run([&] {
+            EXPECT_EQ(k.Edit2->Text(), "");
+            Click(way);
+            EXPECT_EQ(k.Edit2->Text(), "1.000");
+            Click(k.Button1);
+        });
+        EXPECT_EQ(G.KHbetaMethod, "primo");
+        EXPECT_EQ(G.KHbetaLevel[2], 1);
+    }
+}
+
 TEST_F(KHbetaWindow, MethodCOpensItsWindowAndAStoredKeyReopensItForAnExternalPairOnly) {
     ui::test::QueueModal(&methodC, [&](ui::Form&) { Click(methodC.Button5); });
     Run([&] {
