@@ -170,6 +170,8 @@ void SetUnstoredInputs(GlobalData& g) {
 
 void DeriveUnstoredInputs(GlobalData& g) {
     if (g.GearingType == kInternalPair) FitCutterToInternalWheel(g);
+    // The level loads are held in the unit of the case's loads: forces are not taken as torques.
+    SetSpectrumLoadUnit(g, g.LoadAsForce);
     const auto gear = [](const std::string& code, bool pitting, std::int16_t& listEntry, double& ZNT, double& NLstatH,
                          double& NLstatF) {
         const MaterialClass& cls = MaterialClassOf(code);

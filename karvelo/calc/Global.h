@@ -836,9 +836,10 @@ extern rt::TextFile CaseFile;
 // service-life requirements (service life for required safety factors of 1).
 void SetUnstoredInputs(GlobalData& g);
 // What follows for those inputs from the stored ones: the cutter of a small internal wheel
-// (FitCutterToInternalWheel), and per gear the list entry of its material class and the static
-// ends of its S-N curves by its class and pitting choice ("Other material" keeps the built-in
-// static life factor); a case not by Haibach the exponents below the endurance limits of its curves.
+// (FitCutterToInternalWheel), the unit the level loads are held in (that of LoadAsForce), and per
+// gear the list entry of its material class and the static ends of its S-N curves by its class and
+// pitting choice ("Other material" keeps the built-in static life factor); a case not by Haibach
+// the exponents below the endurance limits of its curves.
 void DeriveUnstoredInputs(GlobalData& g);
 
 // The pinion-type cutter of an internal wheel of |z2| teeth when the cutter z0 is not smaller than
