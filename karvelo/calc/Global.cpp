@@ -574,6 +574,22 @@ void RunLevelsAt(GlobalData& g, double n) {
     for (int j = 1; j <= std::clamp<int>(g.LevelCount, 1, kMaxLevels); ++j) g.n1Level[j] = n;
 }
 
+void DeriveSpectrumLives(GlobalData& g) {
+    if (g.LevelCount < 1 || g.LevelCount > kMaxLevels) return;
+    Extended S = 0;
+    if (g.SpectrumXMode) {
+        S = g.SpectrumX[g.LevelCount];
+    } else {
+        for (int i = 1; i <= g.LevelCount; ++i) S += g.SpectrumX[i];
+    }
+    g.NL1 = static_cast<double>(S);
+    if (!g.SpectrumInCycles) {
+        g.NL1h = static_cast<double>(S);
+        g.NL2h = static_cast<double>(S);
+    }
+    g.NL2 = g.SpectrumInCycles ? static_cast<double>(S * g.z1 / std::fabs(g.z2)) : static_cast<double>(S);
+}
+
 void SetSpectrumLoadUnit(GlobalData& g, bool forces) {
     g.SpectrumForces = forces;
     g.SpectrumTorques = !forces;

@@ -876,6 +876,10 @@ void RunLevelsAt(GlobalData& g, double n);
 // The load factor products of spectrum levels 1..levels (without KA): SpectrumCol1 = KHbeta
 // KHalfa Kv for contact, SpectrumCol3 = KFbeta KFalfa Kv for bending.
 void ComputeLevelFactorProducts(GlobalData& g, int levels);
+// The required lives of a spectrum from its x values (levels 1..LevelCount): the last one where
+// they are cumulated, else their sum; the wheel's cycles from the pinion's.  The lives in the
+// spectrum's time unit follow its table whatever the case held before, as a data file gives them.
+void DeriveSpectrumLives(GlobalData& g);
 // The absolute spectrum loads are held as tangential forces, else as torques.
 void SetSpectrumLoadUnit(GlobalData& g, bool forces);
 // KA, the load factors and their equivalent values over a spectrum, with their products.
