@@ -170,6 +170,8 @@ void SetUnstoredInputs(GlobalData& g) {
 
 void DeriveUnstoredInputs(GlobalData& g) {
     if (g.GearingType == kInternalPair) FitCutterToInternalWheel(g);
+    // The level loads are held in the unit of the case's loads: forces are not taken as torques.
+    SetSpectrumLoadUnit(g, g.LoadAsForce);
     const auto gear = [](const std::string& code, bool pitting, std::int16_t& listEntry, double& ZNT, double& NLstatH,
                          double& NLstatF) {
         const MaterialClass& cls = MaterialClassOf(code);
@@ -570,6 +572,22 @@ void ComputeLevelFactorProducts(GlobalData& g, int levels) {
 
 void RunLevelsAt(GlobalData& g, double n) {
     for (int j = 1; j <= std::clamp<int>(g.LevelCount, 1, kMaxLevels); ++j) g.n1Level[j] = n;
+}
+
+void DeriveSpectrumLives(GlobalData& g) {
+    if (g.LevelCount < 1 || g.LevelCount > kMaxLevels) return;
+    Extended S = 0;
+    if (g.SpectrumXMode) {
+        S = g.SpectrumX[g.LevelCount];
+    } else {
+        for (int i = 1; i <= g.LevelCount; ++i) S += g.SpectrumX[i];
+    }
+    g.NL1 = static_cast<double>(S);
+    if (!g.SpectrumInCycles) {
+        g.NL1h = static_cast<double>(S);
+        g.NL2h = static_cast<double>(S);
+    }
+    g.NL2 = g.SpectrumInCycles ? static_cast<double>(S * g.z1 / std::fabs(g.z2)) : static_cast<double>(S);
 }
 
 void SetSpectrumLoadUnit(GlobalData& g, bool forces) {

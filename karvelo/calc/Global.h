@@ -836,9 +836,10 @@ extern rt::TextFile CaseFile;
 // service-life requirements (service life for required safety factors of 1).
 void SetUnstoredInputs(GlobalData& g);
 // What follows for those inputs from the stored ones: the cutter of a small internal wheel
-// (FitCutterToInternalWheel), and per gear the list entry of its material class and the static
-// ends of its S-N curves by its class and pitting choice ("Other material" keeps the built-in
-// static life factor); a case not by Haibach the exponents below the endurance limits of its curves.
+// (FitCutterToInternalWheel), the unit the level loads are held in (that of LoadAsForce), and per
+// gear the list entry of its material class and the static ends of its S-N curves by its class and
+// pitting choice ("Other material" keeps the built-in static life factor); a case not by Haibach
+// the exponents below the endurance limits of its curves.
 void DeriveUnstoredInputs(GlobalData& g);
 
 // The pinion-type cutter of an internal wheel of |z2| teeth when the cutter z0 is not smaller than
@@ -875,6 +876,10 @@ void RunLevelsAt(GlobalData& g, double n);
 // The load factor products of spectrum levels 1..levels (without KA): SpectrumCol1 = KHbeta
 // KHalfa Kv for contact, SpectrumCol3 = KFbeta KFalfa Kv for bending.
 void ComputeLevelFactorProducts(GlobalData& g, int levels);
+// The required lives of a spectrum from its x values (levels 1..LevelCount): the last one where
+// they are cumulated, else their sum; the wheel's cycles from the pinion's.  The lives in the
+// spectrum's time unit follow its table whatever the case held before, as a data file gives them.
+void DeriveSpectrumLives(GlobalData& g);
 // The absolute spectrum loads are held as tangential forces, else as torques.
 void SetSpectrumLoadUnit(GlobalData& g, bool forces);
 // KA, the load factors and their equivalent values over a spectrum, with their products.

@@ -235,6 +235,7 @@ void DeriveLoadOfMode() {
     if (g.FullWheel && g.df2 > 0) TakeFullBody(g.sR2, g.sd2, g.dh2, g.bs2, g.df2);
     if (g.KHbetaMethod == "ISO_C") DeriveMethodCAmounts(g);
     if (NominalLoadIsInput(g)) DeriveNominalLoadPartner(g);
+    if (g.LoadInputMethod == kMultilevelLoading) DeriveSpectrumLives(g);
     if (SpectrumByDamage(g) || g.LoadInputMethod == kDirectEquivalentLoad) g.KA = 1;
     // KHbeta from the contact pattern is that of the face width the case has now; without a pattern
     // (bcal 0, not given) it is 1, not what a load mode left in it.
@@ -325,15 +326,16 @@ void MakeSpectrumOfLoad(GlobalData& g) {
     g.SpectrumTableLeft = 0;
     if (mode == kDirectEquivalentLoad && kept > 0) {
         g.LevelCount = static_cast<std::int16_t>(kept);
-        return;
+    } else {
+        g.LevelCount = 1;
+        g.SpectrumY[1] = mode == kDirectEquivalentLoad ? largest : g.LoadAsForce ? g.Ftjm : g.Tjm;
+        g.SpectrumX[1] = g.SpectrumInCycles ? g.NL1 : g.NL1h;
+        g.n1Level[1] = g.MinLevelSpeed = g.n1;
+        SetSpectrumLoadUnit(g, g.LoadAsForce);
+        g.SpectrumAbsolute = true;
+        g.SpectrumRatioMaxTo = g.SpectrumRatioToMax = g.SpectrumRatioToMin = false;
     }
-    g.LevelCount = 1;
-    g.SpectrumY[1] = mode == kDirectEquivalentLoad ? largest : g.LoadAsForce ? g.Ftjm : g.Tjm;
-    g.SpectrumX[1] = g.SpectrumInCycles ? g.NL1 : g.NL1h;
-    g.n1Level[1] = g.MinLevelSpeed = g.n1;
-    SetSpectrumLoadUnit(g, g.LoadAsForce);
-    g.SpectrumAbsolute = true;
-    g.SpectrumRatioMaxTo = g.SpectrumRatioToMax = g.SpectrumRatioToMin = false;
+    DeriveSpectrumLives(g);
 }
 
 void TakeGivenEquivalentLoadsBack(GlobalData& g, bool lives) {

@@ -63,6 +63,7 @@ std::string RequiredSafetyMessage(int k);
 
 // What the case (G) derives, brought into line with its inputs as they stand:
 // - the nominal load in the other unit, where the nominal load is an input;
+// - a spectrum's required lives from its table (DeriveSpectrumLives);
 // - KA 1 where the load mode fixes it: a spectrum by Miner or Haibach (its levels are actual
 //   loads) and equivalent loads given, with the factors not given 1 for the latter but KFbeta,
 //   which follows from their KHbeta unless given itself;
@@ -73,7 +74,7 @@ std::string RequiredSafetyMessage(int k);
 //   methodics, whose KA is one of them);
 // - service lives that no longer stand: withdrawn (LifeValid false).
 void BringDerivedIntoLine();
-// The first four only: what a command that computes the results afresh takes.
+// The first five only: what a command that computes the results afresh takes.
 void DeriveLoadOfMode();
 // KHbeta (of G) from the contact pattern length bcal on the face width as it is.
 void ComputeKHbetaFromContactPattern();
@@ -109,8 +110,8 @@ void SetGivenLoadsAside(GlobalData& g);
 // the one it leaves): its level table is the case's own load as one level, at its speed and for
 // its pinion's cycles (or hours), in the absolute mode: the nominal load, or of the equivalent
 // loads given the largest, as one level takes them.  A table the case left for the direct mode in
-// the loading window's showing (SpectrumTableLeft) stays.  The equivalent loads given are set
-// aside, and those of the spectrum, its results, are none yet.
+// the loading window's showing (SpectrumTableLeft) stays.  The lives are the table's.  The
+// equivalent loads given are set aside, and those of the spectrum, its results, are none yet.
 void MakeSpectrumOfLoad(GlobalData& g);
 // The direct equivalent loads taken again: those kept aside as given have their values and flags
 // back, in the unit the loads are held in now (converted as a unit switch converts them); the

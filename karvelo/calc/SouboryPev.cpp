@@ -495,23 +495,6 @@ private:
     std::optional<std::string> pending_;  // a line read ahead by WhatFollows
 };
 
-// Required lives of a spectrum from its x values: the last one when they are cumulative, else
-// their sum; the wheel's cycles from the pinion's.
-void DeriveSpectrumLives(GlobalData& g) {
-    Extended S = 0;
-    if (g.SpectrumXMode) {
-        S = g.SpectrumX[g.LevelCount];
-    } else {
-        for (int i = 1; i <= g.LevelCount; ++i) S += g.SpectrumX[i];
-    }
-    g.NL1 = static_cast<double>(S);
-    if (!g.SpectrumInCycles) {
-        g.NL1h = static_cast<double>(S);
-        g.NL2h = static_cast<double>(S);
-    }
-    g.NL2 = g.SpectrumInCycles ? static_cast<double>(S * g.z1 / std::fabs(g.z2)) : static_cast<double>(S);
-}
-
 // The viscosity not stored, from the one stored: the 50 degree value from the 40 degree value or
 // the reverse, to whole mm^2/s (halves to even).
 void DeriveOtherViscosity(GlobalData& g) {

@@ -241,8 +241,6 @@ void TZivotnost_F::ClearServiceLifeResults() {
             *kLives[k] = 0;
             LifeLabels[k]->SetCaption("0");
         }
-        g.NL1 = g.NL2 = 0;
-        for (ui::Label* l : RequiredLifeLabels) l->SetCaption("0");
         Button4->SetEnabled(false);
         Label68->Show();
     }

@@ -1555,8 +1555,9 @@ private:
 // method C; the accuracy window opened after the face width changed; method C taken without shaft
 // data, then calculated; the contact pattern of an internal pair; method B after method C; a
 // contact pattern taken again after another way; the KHbeta window of a method C case opened
-// again; method C taken again after another way.  Then those of faults not fixed yet, once they
-// are.
+// again; method C taken again after another way; the lives of a spectrum of forces rated again by
+// Load data; the required lives of a spectrum whose service-life results an entry withdrew, then a
+// switch to the direct mode.  Then those of faults not fixed yet, once they are.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     std::vector<const char*> walks =
@@ -1609,7 +1610,9 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:one isoC twin calc",
                   "start:spectrum khb:bcal:780 twin isoC",
                   "start:one khb:C:2 khb:direct:500 twin khb:Cesc:0",
-                  "start:spectrum khb:direct:548 khb:Cesc:923 twin calc"};
+                  "start:spectrum khb:direct:548 khb:Cesc:923 twin calc",
+                  "start:spectrum load[ unit ] life[ spec[ ]ok ] twin life[ ]",
+                  "start:spectrum life[ ltime lf6:344 ] twin load[ mode:3 ]"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;

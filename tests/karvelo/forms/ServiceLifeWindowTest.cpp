@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "LoadWindowsFixture.h"
+#include "ScratchDir.h"
+#include "karvelo/calc/Odvozene.h"
 #include "karvelo/calc/Zivotnost.h"
 
 namespace karvelo {
@@ -131,6 +133,29 @@ TEST_F(ServiceLifeWindow, FieldsAreCheckedAndEnteringOneWithdrawsTheResults) {
         EXPECT_EQ(G.n1Level[1], G.n1);  // every level runs at the speed typed
         Click(life.Button2);
     });
+}
+
+// The required lives are the spectrum's own, from its table: those of the spectrum made of one
+// level (not its wheel cycles typed apart), kept when an entry withdraws the results, and after a
+// time unit switch and back those a program given the data file derives.
+TEST_F(ServiceLifeWindow, RequiredLivesAreThoseOfTheSpectrumTable) {
+    G.z1 = 19, G.z2 = 73;
+    G.NL1 = 6e7, G.NL2 = 2.5e7;
+    const std::string wheel = TZivotnost_F::FormatServiceLifeValue(6e7 * 19 / 73);
+    InLife([&] {
+        Click(life.RadioButton2);
+        EXPECT_EQ(life.RequiredLifeLabels[1]->Caption(), wheel);
+        Put(life.Field(6), "0.2");
+        EXPECT_EQ(life.RequiredLifeLabels[1]->Caption(), wheel);
+        Click(life.RadioButton4), Click(life.RadioButton3);
+        Click(life.Button2);
+    });
+    const test_support::ScratchDir dir;
+    SaveCase(dir.File("spectrum"), "t", "d");
+    const GlobalData running = G;
+    LoadCase(dir.File("spectrum.PEV"));
+    EXPECT_EQ(G.NL1, running.NL1);
+    EXPECT_EQ(G.NL2, running.NL2);
 }
 
 TEST_F(ServiceLifeWindow, LivesShowInfinityAndTheWheelHoursByTheToothRatio) {
