@@ -370,8 +370,10 @@ void TSpektrum_F::FillSpectrumTable() {
 void TSpektrum_F::FillFactorColumns() {
     if (factorsStale_) return ClearFactorColumns();
     for (int j = 1; j <= Levels(); ++j)
-        for (const FactorColumn& column : kFactorColumns)
-            FillField(column.offset + j, FormatLevelFactorValue((G.*column.values)[j]));
+        for (const FactorColumn& column : kFactorColumns) {
+            const double k = (G.*column.values)[j];
+            FillField(column.offset + j, k > 0 ? FormatLevelFactorValue(k) : "");
+        }
 }
 
 void TSpektrum_F::ClearFactorColumns() {
@@ -892,7 +894,13 @@ void TSpektrum_F::Button2Click() {
             return FocusField(kCycles + 1);
         }
     const bool byDamage = SpectrumByDamage(g);
-    if (byDamage && Field(kKHbeta + 1)->Text().empty()) {
+    const auto blank = [this, p] {
+        for (int j = 1; j <= p; ++j)
+            for (const FactorColumn& column : kFactorColumns)
+                if (Field(column.offset + j)->Text().empty()) return true;
+        return false;
+    };
+    if (byDamage && blank()) {
         ui::ShowMessage("Incomplet input - enter or compute factors");
         return SetActiveControl(Button6);
     }
@@ -1032,7 +1040,10 @@ void TSpektrum_F::CheckInputLevelCount() {
     HideSpectrumRows();
     ShowSpectrumRows();
     ResetSpectrumTable();
+    // An emptied table has no factors: none is given until typed, set to 1 or computed.
     ClearFactorColumns();
+    for (const FactorColumn& column : kFactorColumns) (G.*column.values).Fill(0);
+    G.SpectrumLevelsShown = false;
     LockReferenceLevel();
     if (count == 1) Field(kLoad + 1)->SetEnabled(true);
 }

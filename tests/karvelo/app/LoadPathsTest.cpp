@@ -1557,7 +1557,8 @@ private:
 // contact pattern taken again after another way; the KHbeta window of a method C case opened
 // again; method C taken again after another way; the lives of a spectrum of forces rated again by
 // Load data; the required lives of a spectrum whose service-life results an entry withdrew, then a
-// switch to the direct mode.  Then those of faults not fixed yet, once they are.
+// switch to the direct mode; factors set to 1, then a new level count.  Then those of faults not
+// fixed yet, once they are.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     std::vector<const char*> walks =
@@ -1612,7 +1613,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:one khb:C:2 khb:direct:500 twin khb:Cesc:0",
                   "start:spectrum khb:direct:548 khb:Cesc:923 twin calc",
                   "start:spectrum load[ unit ] life[ spec[ ]ok ] twin life[ ]",
-                  "start:spectrum life[ ltime lf6:344 ] twin load[ mode:3 ]"};
+                  "start:spectrum life[ ltime lf6:344 ] twin load[ mode:3 ]",
+                  "start:one isoC twin life[ spec[ ones levels:3 sunit ]ok ]"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;

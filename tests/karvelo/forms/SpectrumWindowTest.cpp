@@ -103,6 +103,10 @@ TEST_F(SpectrumWindow, TwentyLevelsAreEnteredComputedAndEvaluated) {
         Click(spectrum.Button2);  // the factors were emptied by the new count
         EXPECT_EQ(Messages().back(), "Incomplet input - enter or compute factors");
         EXPECT_EQ(spectrum.ActiveControl(), spectrum.Button6);
+        Put(Level(TSpektrum_F::kKHbeta, 1), "1.2");  // the other levels' factors are still none
+        const size_t said = Messages().size();
+        Click(spectrum.Button2);
+        EXPECT_EQ(Messages().size(), said + 1);
         Click(spectrum.Button6);
         EXPECT_FALSE(Level(TSpektrum_F::kKHbeta, 20)->Text().empty());
         Put(Level(TSpektrum_F::kLoad, 20), "1150");  // the load it has
