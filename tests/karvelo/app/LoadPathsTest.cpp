@@ -1216,6 +1216,7 @@ private:
     void Levels(int k) {
         TSpektrum_F& s = *Spektrum_F;
         if (!s.RadioButton3->Checked()) Click(s.RadioButton3);
+        if (k != G.LevelCount) typed_ = false;  // an emptied table has no factors
         Put(s.Field(1), std::to_string(k));
         double x = 0;
         for (int j = 1; j <= k; ++j) {
