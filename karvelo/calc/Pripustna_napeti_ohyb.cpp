@@ -41,7 +41,9 @@ void InterpolateBendingFactor(double ref1, double stat1, double& actual1, double
 // yield limit.
 constexpr std::string_view kSlipLayerByYield[] = {"V", "GTS", "GGGp", "GGGb"};
 
+// A class without a layer of its own (another material) has none, whatever the gear was before.
 void SetSlipLayer(double& rho, const std::string& code, double Rm, double Re) {
+    rho = 0;
     if (code == "GG") rho = 0.3153 - 0.0000193333 * Rm;
     if (code == "GGGf") rho = 0.3095;
     if (code == "St") rho = 0.1997 - 0.000388 * Re;
@@ -67,6 +69,8 @@ struct NotchGear {
 constexpr std::string_view kNotchByProofStress[] = {"St", "V", "GGGp", "GGGb"};
 
 // Static notch sensitivity factor; false when it needs a yield limit that is not given.
+// Grey and ferritic cast iron have 1; so has a class without a formula (another material), as the
+// reference factors below, whatever the gear was before.
 bool StaticNotchSensitivity(const NotchGear& n, double& value) {
     const bool yieldPoint = n.code == "St" && n.Re <= 650;
     const bool proofStress = IsOneOfClasses(n.code, kNotchByProofStress) && !yieldPoint;
@@ -88,11 +92,12 @@ bool StaticNotchSensitivity(const NotchGear& n, double& value) {
             StopUnlessFinite(value, "The relative notch sensitivity factor YdrelT" + std::to_string(n.index) + "stat");
             return false;
         }
+    } else {
+        value = 1;
     }
     if (IsOneOfClasses(n.code, kSurfaceHardened)) value = 0.44 * n.YS + 0.12;
     if (IsOneOfClasses(n.code, kNitrided)) value = 0.2 * n.YS + 0.6;
     if (n.code == "GTS") value = 0.075 * n.YS + 0.85;
-    if (IsOneOfClasses(n.code, kGreyAndFerriticCastIron)) value = 1.0;
     return true;
 }
 
@@ -108,7 +113,7 @@ bool NotchSensitivity(const NotchGear& n) {
 constexpr std::string_view kSurfaceFactorFirst[] = {"V", "GGGp", "GGGb", "Eh", "IF"};
 constexpr std::string_view kSurfaceFactorThird[] = {"GG", "GGGf", "NT", "NV", "NVc", "GTS"};
 
-double SurfaceFactor(const std::string& code, double Rz, double current) {
+double SurfaceFactor(const std::string& code, double Rz) {
     const bool first = IsOneOfClasses(code, kSurfaceFactorFirst);
     const bool third = IsOneOfClasses(code, kSurfaceFactorThird);
     if (Rz < 1) {
@@ -120,15 +125,15 @@ double SurfaceFactor(const std::string& code, double Rz, double current) {
         if (code == "St") return 5.306 - 4.203 * std::pow(Rz + 1, 0.01);
         if (third) return 4.299 - 3.259 * std::pow(Rz + 1, 0.0058);
     }
-    return current;
+    return 1;
 }
 
-double SizeFactor(const std::string& code, double mn, double current) {
+double SizeFactor(const std::string& code, double mn) {
     if (mn <= 5) return 1.0;
     if (IsOneOfClasses(code, kStructuralAndThroughHardened)) return mn < 30 ? 1.03 - 0.006 * mn : 0.85;
     if (IsOneOfClasses(code, kSurfaceHardenedAndNitrided)) return mn < 25 ? 1.05 - 0.01 * mn : 0.8;
     if (IsOneOfClasses(code, kGreyAndFerriticCastIron)) return mn < 25 ? 1.075 - 0.015 * mn : 0.7;
-    return current;
+    return 1;
 }
 
 void MeanStress(const std::string& code, const std::string& form, double YS, double R, double& Mref, double& Mstat,
@@ -175,16 +180,16 @@ void ComputeNotchSensitivityFactorYdrelT() {
 
 void ComputeSurfaceFactorYRrelT() {
     GlobalData& g = G;
-    if (!g.YRrelT1refDirect) g.YRrelT1ref = SurfaceFactor(g.MaterialCode1, g.RzF1, g.YRrelT1ref);
-    if (!g.YRrelT2refDirect) g.YRrelT2ref = SurfaceFactor(g.MaterialCode2, g.RzF2, g.YRrelT2ref);
+    if (!g.YRrelT1refDirect) g.YRrelT1ref = SurfaceFactor(g.MaterialCode1, g.RzF1);
+    if (!g.YRrelT2refDirect) g.YRrelT2ref = SurfaceFactor(g.MaterialCode2, g.RzF2);
     g.YRrelT1stat = g.YRrelT2stat = 1;
     InterpolateBendingFactor(g.YRrelT1ref, g.YRrelT1stat, g.YRrelT1, g.YRrelT2ref, g.YRrelT2stat, g.YRrelT2);
 }
 
 void ComputeSizeFactorYX() {
     GlobalData& g = G;
-    if (!g.YX1refDirect) g.YX1ref = SizeFactor(g.MaterialCode1, g.mn, g.YX1ref);
-    if (!g.YX2refDirect) g.YX2ref = SizeFactor(g.MaterialCode2, g.mn, g.YX2ref);
+    if (!g.YX1refDirect) g.YX1ref = SizeFactor(g.MaterialCode1, g.mn);
+    if (!g.YX2refDirect) g.YX2ref = SizeFactor(g.MaterialCode2, g.mn);
     g.YX1stat = g.YX2stat = 1;
     InterpolateBendingFactor(g.YX1ref, g.YX1stat, g.YX1, g.YX2ref, g.YX2stat, g.YX2);
 }

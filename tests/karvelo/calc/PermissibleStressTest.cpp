@@ -326,6 +326,21 @@ TEST_F(BendingStressTest, NotchSensitivityOfSteels) {
     EXPECT_EQ(G.YdrelT1stat, 1.3);
 }
 
+// Another material has no formula for these factors: they are 1 (no slip layer), as in a program
+// that computed no other class before.
+TEST_F(BendingStressTest, OtherMaterialFactorsDoNotDependOnTheClassBefore) {
+    BendingCase();
+    G.mn = 10, G.Re1 = 500;
+    for (const char* code : {"V", "0"}) {
+        G.MaterialCode1 = code;
+        ComputeNotchSensitivityFactorYdrelT();
+        ComputeSurfaceFactorYRrelT();
+        ComputeSizeFactorYX();
+    }
+    EXPECT_EQ(SlipLayerThickness(1), 0);
+    for (double f : {G.YdrelT1ref, G.YdrelT1stat, G.YRrelT1ref, G.YX1ref}) EXPECT_EQ(f, 1);
+}
+
 TEST_F(BendingStressTest, MissingYieldLimitStops) {
     BendingCase();
     G.MaterialCode2 = "St";
