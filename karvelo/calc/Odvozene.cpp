@@ -78,7 +78,7 @@ std::string RateServiceLife(GlobalData& rated) {
         g.LifeInHours = !g.LifeFromSafety;
         g.LifeValid = false;
         PrepareSpectrumLevels();
-        EvaluateSpectrum();
+        if (g.ResumeCalculation) EvaluateSpectrum();
         for (const rt::Notice& n : held.Take())
             if (cause.empty() && n.kind != rt::Notice::Beep) cause = n.text;
         if (!g.LifeValid && cause.empty()) cause = "The load spectrum can not be evaluated.";

@@ -647,7 +647,9 @@ void ApproximateMethodicsAsOneLoad() {
 
 void PrepareSpectrumLevels() {
     GlobalData& g = G;
+    g.ResumeCalculation = true;
     ComputePermissibleContactStress();
+    if (!g.ResumeCalculation) return;
     // Factors computed for the levels (not given) are those of the case as it is now, as when the
     // spectrum window opens: an input changed since leaves none of the case before.
     if (g.LoadInputMethod == kMultilevelLoading && !g.SpectrumLevelsShown && LevelCountInRange()) {
@@ -678,6 +680,7 @@ bool CalculateCase() {
     ApproximateMethodicsAsOneLoad();
     if (g.LoadInputMethod == kMultilevelLoading) {
         PrepareSpectrumLevels();
+        if (!g.ResumeCalculation) return false;
         EvaluateSpectrum();
         if (!g.ResumeCalculation) return false;
     }
@@ -696,6 +699,7 @@ void EvaluateSpectrum() {
     g.ResumeCalculation = true;
     // The static limits the levels are judged against, from the inputs as they stand.
     ComputePermissibleContactStress();
+    if (!g.ResumeCalculation) return;
     // Factors given for the levels are inputs as they stand (the data file holds them to the bit).
     if (g.LoadInputMethod == kMultilevelLoading && g.SpectrumLevelsShown && LevelCountInRange())
         ComputeLevelFactorProducts(g, g.LevelCount);

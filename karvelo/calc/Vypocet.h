@@ -22,7 +22,8 @@ void ApproximateMethodicsAsOneLoad();
 
 // What a spectrum needs before its evaluation: the permissible contact stress, the per-level
 // KFbeta (unless KFbeta is given directly) and the level factor products SpectrumCol1 = KHbeta
-// KHalfa Kv and SpectrumCol3 = KFbeta KFalfa Kv of each level.
+// KHalfa Kv and SpectrumCol3 = KFbeta KFalfa Kv of each level; none where the permissible
+// contact stress is refused (ResumeCalculation false).
 void PrepareSpectrumLevels();
 
 // The main window's Calculation once the load inputs are complete: the approximate methodics as

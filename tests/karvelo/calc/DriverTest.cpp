@@ -396,6 +396,16 @@ TEST_F(DriverTest, SpectrumResultThatIsNotANumberStopsByItsName) {
     }
 }
 
+// A reference stress above the static one stops a spectrum's Calculation at its first check: one box.
+TEST_F(DriverTest, ReferenceAboveStaticStopsASpectrumOnce) {
+    Case(kExternalPair);
+    G.LoadInputMethod = kMultilevelLoading, G.CalcMethodics = kMethodicsMiner;
+    G.ZRrefDirect = true, G.ZRref = 1.7;
+    EXPECT_FALSE(CalculateCase());
+    EXPECT_EQ(notices.Texts(), std::vector<std::string>{"Reference stress limit SigmaHP1ref can not be greater than "
+                                                        "the static stress limit SigmaHP1stat"});
+}
+
 // Inputs that pass every reader's check but leave a result without a value stop at their origin.
 TEST_F(DriverTest, DegenerateInputsStopAtTheirOrigin) {
     struct Origin {
