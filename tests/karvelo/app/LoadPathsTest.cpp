@@ -1558,8 +1558,8 @@ private:
 // contact pattern taken again after another way; the KHbeta window of a method C case opened
 // again; method C taken again after another way; the lives of a spectrum of forces rated again by
 // Load data; the required lives of a spectrum whose service-life results an entry withdrew, then a
-// switch to the direct mode; factors set to 1, then a new level count.  Then those of faults not
-// fixed yet, once they are.
+// switch to the direct mode; factors set to 1, then a new level count; a factor typed, a new count
+// escaped, then a Calculation.  Then those of faults not fixed yet, once they are.
 TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
     const char* one = std::getenv("KARVELO_WALK");
     std::vector<const char*> walks =
@@ -1615,7 +1615,8 @@ TEST_F(LoadPaths, RecordedWalksKeepWhatIsShownToTheInputsOnShow) {
                   "start:spectrum khb:direct:548 khb:Cesc:923 twin calc",
                   "start:spectrum load[ unit ] life[ spec[ ]ok ] twin life[ ]",
                   "start:spectrum life[ ltime lf6:344 ] twin load[ mode:3 ]",
-                  "start:one isoC twin life[ spec[ ones levels:3 sunit ]ok ]"};
+                  "start:one isoC twin life[ spec[ ones levels:3 sunit ]ok ]",
+                  "start:spectrum life[ hyp ] load[ spec[ lfac:a2:49 levels:4 ]esc ] calc save"};
     for (const char* recorded : walks) {
         std::istringstream in(recorded);
         Walk walk;
