@@ -188,7 +188,7 @@ void DeriveUnstoredInputs(GlobalData& g) {
                           double& NLstatF, double NFlim, double Rm, double SigmaFlim, double YST, double qF) {
         if (code != kOtherMaterial) return;
         NLstatH = NHlim / std::pow(ZNT, qH);
-        if (const double YNT = Rm / (SigmaFlim * YST); YNT > 1) NLstatF = NFlim / std::pow(YNT, qF);
+        if (double YNT = 0; OtherMaterialYNT(Rm, SigmaFlim, YST, YNT)) NLstatF = NFlim / std::pow(YNT, qF);
     };
     other(g.MaterialCode1, g.NLstatH1, g.NHlim1, g.ZNT1stat, g.qH1, g.NLstatF1, g.NFlim1, g.Rm1, g.SigmaFlim1, g.YST1,
           g.qF1);

@@ -39,6 +39,14 @@ static_assert(static_cast<double>(kHaibachTailFall) == 0.85);
 inline double HaibachTailExponent(double Nlim) {
     return std::log(Nlim / kHaibachTailEnd) / std::log(static_cast<double>(kHaibachTailFall));
 }
+// The static life factor YNTstat of "Other material" from its strength, Rm / (SigmaFlim YST):
+// false, and YNTstat unchanged, where that is not a factor above 1.
+inline bool OtherMaterialYNT(double Rm, double SigmaFlim, double YST, double& YNTstat) {
+    const double test = SigmaFlim * YST;
+    if (!(test > 0) || !(Rm / test > 1)) return false;
+    YNTstat = Rm / test;
+    return true;
+}
 
 // ---- The classes
 

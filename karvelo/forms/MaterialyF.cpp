@@ -78,10 +78,7 @@ void SetMaterialClassDefaults() {
 }
 
 bool OtherMaterialYNT(const GearMaterial& m, double& YNTstat) {
-    const double test = m.SigmaFlim * m.YST;
-    if (!(test > 0) || !(m.Rm / test > 1)) return false;
-    YNTstat = m.Rm / test;
-    return true;
+    return OtherMaterialYNT(m.Rm, m.SigmaFlim, m.YST, YNTstat);
 }
 
 void SetLifeFactorCurves() {
