@@ -74,13 +74,11 @@ void WriteServiceLife(rt::TextFile& out, bool inputListing) {
         safetyFactors();
         out.WriteLn();
         out.WriteLn(" Calculated service life in " + unit + " for given safety factor");
-        // A life in the gear's cycles, or in hours of running at the pinion speed (the wheel turns
-        // z1/|z2| times as often); none where the spectrum does no damage.
+        // A life in the gear's cycles or in hours; none where the spectrum does no damage.
         auto life = [&](double cycles, bool wheel) {
             if (cycles >= kNoFailureLife) return std::string("Infin.");
             if (g.SpectrumInCycles) return FormatListingNumber(cycles);
-            const double hours = cycles / 60 / g.n1;
-            return Fixed(wheel ? std::fabs(g.z2) * hours / g.z1 : hours, 1, 1);
+            return Fixed(LifeHours(g, cycles, wheel), 1, 1);
         };
         out.WriteLn(Pair(" LF1= ", life(g.LF1, false), 19, "LH1= ", life(g.LH1, false)));
         out.WriteLn(Pair(" LF2= ", life(g.LF2, true), 19, "LH2= ", life(g.LH2, true)));

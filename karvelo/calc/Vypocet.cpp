@@ -287,15 +287,10 @@ void VisitShownResults(Sink& sink) {
         list.Pair("The service life", "LF", g.LF1, g.LF2);
         list.Pair("The service life", "LH", g.LH1, g.LH2);
         if (g.LifeFromSafety && !g.SpectrumInCycles) {
-            // listed in hours of the pinion speed; the wheel turns z1/|z2| times as often
-            auto hours = [&](double cycles, bool wheel) {
-                if (cycles >= kNoFailureLife) return cycles;
-                return wheel ? std::fabs(g.z2) * (cycles / 60 / g.n1) / g.z1 : cycles / 60 / g.n1;
-            };
-            list.Computed("The service life in hours LF1", hours(g.LF1, false));
-            list.Computed("The service life in hours LF2", hours(g.LF2, true));
-            list.Computed("The service life in hours LH1", hours(g.LH1, false));
-            list.Computed("The service life in hours LH2", hours(g.LH2, true));
+            list.Computed("The service life in hours LF1", LifeHours(g, g.LF1, false));
+            list.Computed("The service life in hours LF2", LifeHours(g, g.LF2, true));
+            list.Computed("The service life in hours LH1", LifeHours(g, g.LH1, false));
+            list.Computed("The service life in hours LH2", LifeHours(g, g.LH2, true));
         }
     }
     // The input listing: geometry and deviations as derived, cycles from hours, the method C

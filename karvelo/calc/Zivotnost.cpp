@@ -247,6 +247,11 @@ Extended LifeMargin(LifeCaseId id, double x) {
 
 TLevelArray& LifeLevelForce() { return levelForce; }
 
+double LifeHours(const GlobalData& g, double cycles, bool wheel) {
+    if (cycles >= kNoFailureLife) return cycles;
+    return wheel ? std::fabs(g.z2) * (cycles / 60 / g.n1) / g.z1 : cycles / 60 / g.n1;
+}
+
 SafetyFactorSearchReuse::SafetyFactorSearchReuse() : outermost_(!searches.keeping) {
     if (outermost_) searches.keeping = true;
 }

@@ -80,6 +80,10 @@ void ComputeServiceLife();
 // ComputeServiceLife and read by the margins.
 TLevelArray& LifeLevelForce();
 
+// A life of `cycles` of the pinion or the wheel in hours of running at the pinion speed n1: the wheel
+// turns z1/|z2| times as often.  A life without failure (kNoFailureLife) stays as it is.
+double LifeHours(const GlobalData& g, double cycles, bool wheel);
+
 inline constexpr double kNoFailureSafetyFactor = 25;  // safety factor cap: no damage found up to it
 // Life in cycles (and hours) where the curve is never used up: above every finite life.
 inline constexpr double kNoFailureLife = std::numeric_limits<double>::max();
