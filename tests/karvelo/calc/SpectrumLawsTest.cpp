@@ -110,9 +110,9 @@ Draw MakeDraw(std::uint64_t seed, int index) {
     d.beta = r.Chance(0.5) ? 0 : r.Uniform(5, 20) * kPi / 180;
     d.b2 = std::max(3.0, std::round(r.Uniform(0.15, 1) * d.z1 * d.mn / std::cos(d.beta)));
     d.b1 = d.b2 + (r.Chance(0.5) ? d.mn : 0);
-    const char* codes[] = {"Eh", "IF", "NT", "NV", "V", "St", "GGGp", "GG"};
+    const char* codes[] = {"Eh", "IF", "NT", "NV", "NVc", "V", "St", "GTS", "GGGp", "GGGb", "GGGf", "GG", "0"};
     for (int k = 0; k < 2; ++k) {
-        d.code[k] = codes[r.Integer(0, 7)];
+        d.code[k] = codes[r.Integer(0, static_cast<int>(std::size(codes)) - 1)];
         const bool offered =
             IsOneOfClasses(d.code[k], kStructuralAndThroughHardened) || IsOneOfClasses(d.code[k], kSurfaceHardened);
         d.pitting[k] = offered && r.Chance(0.5);
@@ -145,10 +145,13 @@ Draw MakeDraw(std::uint64_t seed, int index) {
 }
 
 // A gear's material class (0 pinion, 1 wheel) as the materials window sets it, typical values.
+// A class without typical values takes those of perlitic nodular cast iron; another material
+// ("0") its curves too, but for YNTstat, which follows from Rm, SigmaFlim and YST.
 void SetMaterial(int gear, const std::string& code, bool pitting) {
     auto set = [gear](auto pinion, auto wheel, auto value) { G.*(gear ? wheel : pinion) = value; };
-    const MaterialClass& c = MaterialClassOf(code);
-    const TypicalMaterial& t = *c.typical;
+    const MaterialClass& nodular = MaterialClassOf("GGGp");
+    const MaterialClass& c = MaterialClassOf(code).ZNTstat > 0 ? MaterialClassOf(code) : nodular;
+    const TypicalMaterial& t = *(c.typical ? c.typical : nodular.typical);
     const double NHlim = pitting ? kPittingEnduranceCycles : c.NHlim, tail = std::log(double(kHaibachTailFall));
     set(&D::MaterialCode1, &D::MaterialCode2, code);
     set(&D::MaterialForm1, &D::MaterialForm2, std::string(t.form));
@@ -750,23 +753,25 @@ double IsoFactor(double N, double Nstat, double stat, double Nlim, double ref) {
     return stat * std::pow(ref / stat, std::log(N / Nstat) / std::log(Nlim / Nstat));
 }
 
-// One load on the bending curves and the contact curves without pitting of every class, a factor
-// of f at the reference (YRrelT, ZL): the permissible stress of either gear is ISO's SigmaFlim YST
-// YNT(N) YRrelT(N) (SigmaHlim ZNT(N) ZL(N)), each factor log-log from its static value at the
-// class's static cycles to its reference value at the endurance cycles, beyond them by Haibach on
-// the case's own exponent; the life factor shown gives it with the other factors shown.  A static
-// end typed past the endurance cycles is where the exponent puts it.
+// One load on the bending curves and the contact curves without pitting of every class (another
+// material's YNTstat from its strength), a factor of f at the reference (YRrelT, ZL): the
+// permissible stress of either gear is ISO's SigmaFlim YST YNT(N) YRrelT(N) (SigmaHlim ZNT(N)
+// ZL(N)), each factor log-log from its static value at the class's static cycles to its reference
+// value at the endurance cycles, beyond them by Haibach on the case's own exponent; the life factor
+// shown gives it with the other factors shown.  A static end typed past the endurance cycles is
+// where the exponent puts it.
 TEST_F(SpectrumLawsTest, EveryCurveIsIsosLine) {
-    for (const MaterialClass& cls : kMaterialClassTable) {
-        if (!cls.typical) continue;
+    for (const MaterialClass& own : kMaterialClassTable) {
+        const MaterialClass& cls = own.ZNTstat > 0 ? own : MaterialClassOf("GGGp");  // as SetMaterial
         for (double f : {0.855, 1.0, 1.158, 1.331}) {
             for (double N : {1e2, 5e3, 2e4, 1e5, 6e5, 3e6, 1e7, 5e7, 1e9}) {
                 const bool haibach = N > 1e7;
-                SCOPED_TRACE(Say(cls.code, " f ", f, " N ", N));
+                SCOPED_TRACE(Say(own.code, " f ", f, " N ", N));
                 Defaults(kExternalPair);
                 Derive();
                 D& g = G;
-                for (int k = 0; k < 2; ++k) SetMaterial(k, std::string(cls.code), false);
+                for (int k = 0; k < 2; ++k) SetMaterial(k, std::string(own.code), false);
+                const double YNT = own.YNTstat > 0 ? own.YNTstat : g.Rm1 / (g.SigmaFlim1 * g.YST1);
                 g.CalcMethodics = haibach ? kMethodicsHaibach : kMethodicsMiner;
                 g.qF_1 = g.qF_2 = 2 * g.qF1 - 1, g.qH_1 = g.qH_2 = 2 * g.qH1 - 1;  // typed
                 g.YdrelT1refDirect = g.YdrelT2refDirect = g.YdrelT1statDirect = g.YdrelT2statDirect = true;
@@ -783,9 +788,9 @@ TEST_F(SpectrumLawsTest, EveryCurveIsIsosLine) {
                 };
                 g.ResumeCalculation = true;
                 ComputePermissibleBendingStress();
-                EXPECT_EQ(g.ResumeCalculation, f < cls.YNTstat);
-                if (f < cls.YNTstat) {
-                    const double s = iso(g.SigmaFlim1 * g.YST1, cls.YNTstat, cls.NFstat, 3e6, g.qF_1);
+                EXPECT_EQ(g.ResumeCalculation, f < YNT);
+                if (f < YNT) {
+                    const double s = iso(g.SigmaFlim1 * g.YST1, YNT, cls.NFstat, 3e6, g.qF_1);
                     EXPECT_NEAR(g.SigmaFP1, s, 1e-9 * s);
                     EXPECT_NEAR(g.SigmaFP2, s, 1e-9 * s);
                     EXPECT_NEAR(g.SigmaFlim1 * g.YST1 * g.YN1 * g.YdrelT1 * g.YRrelT1 * g.YX1, s, 1e-9 * s);
